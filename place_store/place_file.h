@@ -1,0 +1,33 @@
+// The handle on "plaatsen.dat" and its four operations: open-or-create, Load, Save, Close.
+#pragma once
+
+#include "place_store/place_table.h"
+#include "platform/record_file.h"
+
+#include <string>
+
+inline constexpr const char* kPlaceFileName = "plaatsen.dat";
+
+class PlaceFile {
+public:
+    // Binds the handle to `fileName`, resolved against the current folder when it has no path.
+    explicit PlaceFile(std::string fileName = kPlaceFileName);
+
+    // At window creation: opens the existing file, or creates it holding the empty table when
+    // there is none. A file that exists but cannot be opened is reported and left untouched.
+    void OpenOrCreate(PlaceTable& table);
+
+    // Reopens the file and reads the one record straight into `table`; raises on failure.
+    void Load(PlaceTable& table);
+
+    // Reopens the existing file (never creates it) and writes `table` as record 0.
+    void Save(const PlaceTable& table);
+
+    // Closes the file; closing a file that is not open raises code 103.
+    void Close();
+
+    bool IsOpen() const { return m_file.IsOpen(); }
+
+private:
+    RecordFile m_file;
+};

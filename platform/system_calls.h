@@ -1,0 +1,29 @@
+// The POSIX calls the record layer makes, behind a seam that tests can replace to inject faults.
+#pragma once
+
+#include <sys/types.h>
+
+struct SystemCalls {
+    int (*Open)(const char* path, int flags, mode_t mode);
+    ssize_t (*ReadAt)(int fd, void* buffer, size_t count, off_t offset);
+    ssize_t (*WriteAt)(int fd, const void* buffer, size_t count, off_t offset);
+    int (*Close)(int fd);
+};
+
+// The real calls.
+const SystemCalls& PosixCalls();
+
+// The calls in force: the real ones unless a test installed others.
+const SystemCalls& ActiveSystemCalls();
+
+// Installs `calls` for as long as this object lives (tests only), then puts the previous back.
+class ScopedSystemCalls {
+public:
+    explicit ScopedSystemCalls(const SystemCalls& calls);
+    ~ScopedSystemCalls();
+    ScopedSystemCalls(const ScopedSystemCalls&) = delete;
+    ScopedSystemCalls& operator=(const ScopedSystemCalls&) = delete;
+
+private:
+    const SystemCalls* m_previous;
+};

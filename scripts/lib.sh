@@ -1,0 +1,28 @@
+# Shared by the scripts: installs the Debian packages a step needs when they are missing.
+# shellcheck shell=bash
+
+BUILD_PACKAGES="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev"
+PLAY_PACKAGES="qt6-qpa-plugins libqt6gui6 libqt6widgets6"
+DESKTOP_TEST_PACKAGES="xvfb xauth xdotool openbox x11-utils"
+
+# EnsurePackages PACKAGE...: apt-get install whatever is not installed yet.
+EnsurePackages() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Build DIR [cmake options...]: configure and build the project into DIR.
+Build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,132 @@
+// Sorting the places in play by the byte order of their names.
+#include "place_store/place_ordering.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct Place {
+    std::string name;
+    std::int32_t left;
+    std::int32_t top;
+};
+
+PlaceTable TableOf(const std::vector<Place>& places)
+{
+    PlaceTable table;
+    std::memset(&table, 0, sizeof table);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        StoreName(table.PlaceName[k], places[k].name);
+        table.MarkerLeft[k] = places[k].left;
+        table.MarkerTop[k] = places[k].top;
+    }
+    table.PlaceCount = static_cast<std::int32_t>(places.size());
+    return table;
+}
+
+std::vector<Place> PlacesOf(const PlaceTable& table, int count)
+{
+    std::vector<Place> places;
+    for (int k = 1; k <= count; ++k)
+        places.push_back({PlaceNameText(table, k), MarkerLeftOf(table, k), MarkerTopOf(table, k)});
+    return places;
+}
+
+std::vector<std::string> NamesOf(const std::vector<Place>& places)
+{
+    std::vector<std::string> names;
+    for (const Place& place : places)
+        names.push_back(place.name);
+    return names;
+}
+
+struct SortCase {
+    const char* name;
+    std::vector<std::string> input;
+    std::vector<std::string> sorted;
+};
+
+class SortPlacesOrder : public testing::TestWithParam<SortCase> {};
+
+} // namespace
+
+TEST(SortPlaces, CoordinatesMoveWithTheirNames)
+{
+    PlaceTable table = TableOf({{"ZWOLLE", 500, 100}, {"ASSEN", 600, 200}, {"DEN HAAG", 700, 300}});
+    SortPlaces(table.PlaceName, table.MarkerLeft, table.MarkerTop, 1, table.PlaceCount);
+    const auto places = PlacesOf(table, 3);
+    EXPECT_EQ(NamesOf(places), (std::vector<std::string>{"ASSEN", "DEN HAAG", "ZWOLLE"}));
+    EXPECT_EQ(places[0].left, 600);
+    EXPECT_EQ(places[0].top, 200);
+    EXPECT_EQ(places[1].left, 700);
+    EXPECT_EQ(places[1].top, 300);
+    EXPECT_EQ(places[2].left, 500);
+    EXPECT_EQ(places[2].top, 100);
+}
+
+TEST_P(SortPlacesOrder, PutsNamesInByteOrder)
+{
+    std::vector<Place> input;
+    for (std::size_t k = 0; k < GetParam().input.size(); ++k)
+        input.push_back({GetParam().input[k], static_cast<std::int32_t>(k), 0});
+    PlaceTable table = TableOf(input);
+    SortPlaces(table.PlaceName, table.MarkerLeft, table.MarkerTop, 1, table.PlaceCount);
+    EXPECT_EQ(NamesOf(PlacesOf(table, table.PlaceCount)), GetParam().sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SortPlacesOrder,
+    testing::Values(
+        SortCase{"PrefixFirst", {"EDEN", "EDE"}, {"EDE", "EDEN"}},
+        SortCase{"FirstDifferenceDecides", {"DEN HAAG", "DEN BOSCH"}, {"DEN BOSCH", "DEN HAAG"}},
+        SortCase{"SpaceBeforeLetters", {"ASSEN", " ZEIST", "BREDA"}, {" ZEIST", "ASSEN", "BREDA"}},
+        SortCase{"HighBytesAfterLetters", {"\xC9" "DE", "ZWOLLE", "EDE"}, {"EDE", "ZWOLLE", "\xC9" "DE"}},
+        SortCase{"EmptyNameFirst", {"BREDA", "", "ASSEN"}, {"", "ASSEN", "BREDA"}},
+        SortCase{"OnePlace", {"ZWOLLE"}, {"ZWOLLE"}},
+        SortCase{"Duplicates", {"EDE", "ASSEN", "EDE", "ASSEN", "EDE"}, {"ASSEN", "ASSEN", "EDE", "EDE", "EDE"}},
+        SortCase{"Reversed", {"F", "E", "D", "C", "B", "A"}, {"A", "B", "C", "D", "E", "F"}}),
+    [](const testing::TestParamInfo<SortCase>& info) { return info.param.name; });
+
+TEST(SortPlaces, StaleBytesBehindANameStayInTheirSlot)
+{
+    PlaceTable table = TableOf({{"ZUTPHEN", 1, 1}, {"ASSEN", 2, 2}});
+    StoreName(table.PlaceName[0], "ZEIST"); // slot 1 now reads ZEIST, with "EN" behind it
+    SortPlaces(table.PlaceName, table.MarkerLeft, table.MarkerTop, 1, 2);
+    EXPECT_EQ(PlaceNameText(table, 1), "ASSEN");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(table.PlaceName[0].bytes + 1), 7), std::string("ASSENEN"));
+    EXPECT_EQ(PlaceNameText(table, 2), "ZEIST");
+}
+
+TEST(SortPlaces, LeavesPlacesOutsideTheRangeAndAnEmptyRangeAlone)
+{
+    PlaceTable table = TableOf({{"B", 1, 1}, {"A", 2, 2}, {"C", 3, 3}, {"AA", 4, 4}});
+    table.PlaceCount = 3;
+    const PlaceTable before = table;
+    SortPlaces(table.PlaceName, table.MarkerLeft, table.MarkerTop, 1, 0);
+    EXPECT_EQ(std::memcmp(&table, &before, sizeof table), 0);
+    SortPlaces(table.PlaceName, table.MarkerLeft, table.MarkerTop, 1, table.PlaceCount);
+    EXPECT_EQ(NamesOf(PlacesOf(table, 4)), (std::vector<std::string>{"A", "B", "C", "AA"}));
+    EXPECT_EQ(MarkerLeftOf(table, 4), 4);
+}
+
+TEST(SortPlaces, AFullTableOfTwoHundredEndsSorted)
+{
+    std::vector<Place> places;
+    unsigned seed = 12345;
+    for (int k = 0; k < 200; ++k) {
+        std::string name;
+        for (int c = 0, length = 1 + int(seed % 15); c < length; ++c) {
+            seed = seed * 1103515245u + 12345u;
+            name += static_cast<char>('A' + (seed >> 16) % 5);
+        }
+        places.push_back({name, k, k});
+    }
+    PlaceTable table = TableOf(places);
+    SortPlaces(table.PlaceName, table.MarkerLeft, table.MarkerTop, 1, 200);
+    const auto sorted = PlacesOf(table, 200);
+    for (int k = 1; k < 200; ++k)
+        EXPECT_FALSE(NameLess(sorted[k].name, sorted[k - 1].name)) << k;
+    for (const Place& place : sorted)
+        EXPECT_EQ(place.name, places[place.left].name) << "a coordinate lost its name";
+}

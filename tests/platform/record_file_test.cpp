@@ -1,0 +1,127 @@
+// The record layer: transfers cut short or interrupted still complete, and system errors map
+// onto the right rows of the error table.
+#include "platform/record_file.h"
+
+#include "tests/support/fault_calls.h"
+#include "tests/support/temp_folder.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kSize = 4804;
+
+std::vector<unsigned char> Pattern()
+{
+    std::vector<unsigned char> bytes(kSize);
+    std::iota(bytes.begin(), bytes.end(), static_cast<unsigned char>(7));
+    return bytes;
+}
+
+} // namespace
+
+TEST(RecordFile, PartialAndInterruptedTransfersGoOnUntilTheRecordIsComplete)
+{
+    TempFolder folder;
+    RecordFile file(kSize);
+    file.Bind(folder.Path("r.dat"));
+    const auto written = Pattern();
+    ScopedFault fault({.chunk = 1000, .interrupt = true});
+    file.Create(IfExists::Truncate);
+    file.Write(written.data());
+    std::vector<unsigned char> read(kSize);
+    file.Read(read.data());
+    file.Close();
+    EXPECT_EQ(read, written);
+    EXPECT_EQ(folder.Read("r.dat"), written);
+    EXPECT_GE(fault.Calls(Call::WriteAt), 5);
+}
+
+struct TransferCase {
+    const char* name;
+    Call call;
+    int error;
+    int code;
+    const char* text;
+};
+
+class RecordFileTransferFailure : public testing::TestWithParam<TransferCase> {};
+
+TEST_P(RecordFileTransferFailure, RaisesTheCodeAndTextOfItsRow)
+{
+    const TransferCase& c = GetParam();
+    TempFolder folder;
+    folder.Write("r.dat", Pattern());
+    RecordFile file(kSize);
+    file.Bind(folder.Path("r.dat"));
+    file.OpenExisting();
+    std::vector<unsigned char> record(kSize);
+    ScopedFault fault({.call = c.call, .nth = 1, .error = c.error});
+    try {
+        if (c.call == Call::ReadAt)
+            file.Read(record.data());
+        else
+            file.Write(Pattern().data());
+        FAIL() << "no error raised";
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.Code(), c.code);
+        EXPECT_EQ(error.Text(), c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RecordFileTransferFailure,
+    testing::Values(TransferCase{"ShortRead", Call::ReadAt, 0, 100, "Read beyond end of file"},
+                    TransferCase{"ReadIoError", Call::ReadAt, EIO, EIO, "I/O error 5"},
+                    TransferCase{"WriteOfNothing", Call::WriteAt, 0, 101, "Disk full"},
+                    TransferCase{"NoSpace", Call::WriteAt, ENOSPC, 101, "Disk full"},
+                    TransferCase{"QuotaExceeded", Call::WriteAt, EDQUOT, 101, "Disk full"},
+                    TransferCase{"WriteIoError", Call::WriteAt, EIO, EIO, "I/O error 5"},
+                    TransferCase{"UnusualError", Call::WriteAt, EFBIG, EFBIG, "I/O error 27"}),
+    [](const testing::TestParamInfo<TransferCase>& info) { return info.param.name; });
+
+TEST(RecordFile, OpenErrorsMapOntoTheirRows)
+{
+    struct Case {
+        int error;
+        const char* text;
+    } cases[] = {
+        {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
+        {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
+        {EPERM, "File access denied"},   {EISDIR, "File access denied"},  {EROFS, "File access denied"},
+        {ESRCH, "I/O error 3"},          {EOVERFLOW, "I/O error 75"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OpenFailure("plaatsen.dat", c.error).Text(), c.text) << c.error;
+    EXPECT_EQ(OpenFailure("/no/such/folder/plaatsen.dat", ENOENT).Text(), "Invalid filename");
+}
+
+TEST(RecordFile, RecordedFailureIsTakenOnceAndRaisesNothing)
+{
+    TempFolder folder;
+    RecordFile file(kSize);
+    file.Bind(folder.Path("missing.dat"));
+    file.OpenExisting(OnFailure::Record);
+    EXPECT_FALSE(file.IsOpen());
+    const auto status = file.TakeStatus();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->Code(), 2);
+    EXPECT_FALSE(file.TakeStatus());
+}
+
+TEST(RecordFile, ReopeningAfterAFailedCloseRecordsItAndStillOpens)
+{
+    TempFolder folder;
+    folder.Write("r.dat", Pattern());
+    RecordFile file(kSize);
+    file.Bind(folder.Path("r.dat"));
+    file.OpenExisting();
+    ScopedFault fault({.call = Call::Close, .nth = 1, .error = EIO});
+    file.OpenExisting();
+    EXPECT_TRUE(file.IsOpen());
+    const auto status = file.TakeStatus();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->Text(), "I/O error 5");
+}

@@ -1,0 +1,12 @@
+// Runs a piece of a test in a forked child, for conditions a test must not set on itself:
+// an unprivileged user (root is denied nothing) or a lowered limit of open files.
+#pragma once
+
+#include <functional>
+#include <string>
+
+enum class ChildUser { Same, Nobody };
+
+// Runs `body` in a child process, as `user`, and returns what it returned (or a line saying how
+// the child died). Call it before any thread is started.
+std::string RunInChild(ChildUser user, const std::function<std::string()>& body);

@@ -1,0 +1,87 @@
+// The fake calls: count each call, fail the planned one, pass the rest to the real calls.
+#include "tests/support/fault_calls.h"
+
+#include <cerrno>
+#include <cstddef>
+
+namespace {
+
+FaultPlan g_plan;
+int g_counts[4];
+bool g_interrupted;
+
+// True when this call is the planned failure; sets errno.
+bool Planned(Call call)
+{
+    const int count = ++g_counts[static_cast<int>(call)];
+    if (g_plan.nth != count || g_plan.call != call)
+        return false;
+    errno = g_plan.error;
+    return true;
+}
+
+size_t Chunk(size_t count) { return g_plan.chunk > 0 && count > size_t(g_plan.chunk) ? size_t(g_plan.chunk) : count; }
+
+bool Interrupt()
+{
+    if (!g_plan.interrupt || g_interrupted) {
+        g_interrupted = false;
+        return false;
+    }
+    g_interrupted = true;
+    errno = EINTR;
+    return true;
+}
+
+int FakeOpen(const char* path, int flags, mode_t mode)
+{
+    if (Planned(Call::Open))
+        return -1;
+    return PosixCalls().Open(path, flags, mode);
+}
+
+ssize_t FakeReadAt(int fd, void* buffer, size_t count, off_t offset)
+{
+    if (Interrupt())
+        return -1;
+    if (Planned(Call::ReadAt))
+        return g_plan.error ? -1 : 0;
+    return PosixCalls().ReadAt(fd, buffer, Chunk(count), offset);
+}
+
+ssize_t FakeWriteAt(int fd, const void* buffer, size_t count, off_t offset)
+{
+    if (Interrupt())
+        return -1;
+    if (Planned(Call::WriteAt))
+        return g_plan.error ? -1 : 0;
+    return PosixCalls().WriteAt(fd, buffer, Chunk(count), offset);
+}
+
+int FakeClose(int fd)
+{
+    if (Planned(Call::Close)) {
+        const int error = errno;
+        PosixCalls().Close(fd); // the descriptor goes away, as a failed close leaves it
+        errno = error;
+        return -1;
+    }
+    return PosixCalls().Close(fd);
+}
+
+const SystemCalls kFakes{FakeOpen, FakeReadAt, FakeWriteAt, FakeClose};
+
+} // namespace
+
+ScopedFault::ScopedFault(const FaultPlan& plan)
+{
+    g_plan = plan;
+    for (int& count : g_counts)
+        count = 0;
+    g_interrupted = false;
+    m_calls = std::make_unique<ScopedSystemCalls>(kFakes);
+}
+
+ScopedFault::~ScopedFault() = default;
+
+int ScopedFault::Calls(Call call) const { return g_counts[static_cast<int>(call)]; }

@@ -1,0 +1,32 @@
+// Fake system calls for the record layer's seam: real calls underneath, with one planned fault,
+// transfers cut into chunks, or interruptions.
+#pragma once
+
+#include "platform/system_calls.h"
+
+#include <memory>
+
+enum class Call { Open, ReadAt, WriteAt, Close };
+
+struct FaultPlan {
+    Call call = Call::Open;
+    int nth = 0;            // which call of that kind fails (1 = the first); 0: none
+    int error = 0;          // errno it fails with; 0 with a transfer: it moves 0 bytes instead
+    int chunk = 0;          // at most this many bytes per read or write (0: as asked)
+    bool interrupt = false; // every first attempt of a transfer fails with EINTR
+};
+
+// Puts the plan in force for this object's life. Only one may live at a time.
+class ScopedFault {
+public:
+    explicit ScopedFault(const FaultPlan& plan);
+    ~ScopedFault();
+    ScopedFault(const ScopedFault&) = delete;
+    ScopedFault& operator=(const ScopedFault&) = delete;
+
+    // How many calls of that kind were made while the plan was in force.
+    int Calls(Call call) const;
+
+private:
+    std::unique_ptr<ScopedSystemCalls> m_calls;
+};
