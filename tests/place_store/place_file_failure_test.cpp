@@ -149,7 +149,7 @@ TEST(PlaceFileFailure, FailedWritesAtSaveLeaveTheStoredRecord)
         folder.Write("plaatsen.dat", stored);
         PlaceFile file(folder.Path("plaatsen.dat"));
         const PlaceTable edited = TableWith("ZWOLLE", 1);
-        ScopedFault fault({.call = Call::WriteAt, .nth = 1, .error = c.error});
+        ScopedFault fault({.faults = {{Call::WriteAt, 1, c.error}}});
         EXPECT_EQ(ErrorOf([&] { file.Save(edited); }), c.expected);
         EXPECT_EQ(folder.Read("plaatsen.dat"), stored);
     }
@@ -160,7 +160,7 @@ TEST(PlaceFileFailure, CreateThatCannotWriteReportsItsStep)
     TempFolder folder;
     PlaceTable table = TableWith("", 0);
     PlaceFile file(folder.Path("plaatsen.dat"));
-    ScopedFault fault({.call = Call::WriteAt, .nth = 1, .error = ENOSPC});
+    ScopedFault fault({.faults = {{Call::WriteAt, 1, ENOSPC}}});
     EXPECT_EQ(ErrorOf([&] { file.OpenOrCreate(table); }), "101 Disk full");
     EXPECT_EQ(fault.Calls(Call::Close), 0) << "the create went on past its failed write";
 }

@@ -59,7 +59,7 @@ TEST_P(RecordFileTransferFailure, RaisesTheCodeAndTextOfItsRow)
     file.Bind(folder.Path("r.dat"));
     file.OpenExisting();
     std::vector<unsigned char> record(kSize);
-    ScopedFault fault({.call = c.call, .nth = 1, .error = c.error});
+    ScopedFault fault({.faults = {{c.call, 1, c.error}}});
     try {
         if (c.call == Call::ReadAt)
             file.Read(record.data());
@@ -118,7 +118,7 @@ TEST(RecordFile, ReopeningAfterAFailedCloseRecordsItAndStillOpens)
     RecordFile file(kSize);
     file.Bind(folder.Path("r.dat"));
     file.OpenExisting();
-    ScopedFault fault({.call = Call::Close, .nth = 1, .error = EIO});
+    ScopedFault fault({.faults = {{Call::Close, 1, EIO}}});
     file.OpenExisting();
     EXPECT_TRUE(file.IsOpen());
     const auto status = file.TakeStatus();

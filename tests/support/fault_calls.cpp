@@ -9,15 +9,20 @@ namespace {
 FaultPlan g_plan;
 int g_counts[4];
 bool g_interrupted;
+int g_error; // the errno of the fault that struck last
 
 // True when this call is the planned failure; sets errno.
 bool Planned(Call call)
 {
     const int count = ++g_counts[static_cast<int>(call)];
-    if (g_plan.nth != count || g_plan.call != call)
-        return false;
-    errno = g_plan.error;
-    return true;
+    for (const Fault& fault : g_plan.faults) {
+        if (fault.call == call && (fault.nth == 0 || fault.nth == count)) {
+            g_error = fault.error;
+            errno = fault.error;
+            return true;
+        }
+    }
+    return false;
 }
 
 size_t Chunk(size_t count) { return g_plan.chunk > 0 && count > size_t(g_plan.chunk) ? size_t(g_plan.chunk) : count; }
@@ -45,7 +50,7 @@ ssize_t FakeReadAt(int fd, void* buffer, size_t count, off_t offset)
     if (Interrupt())
         return -1;
     if (Planned(Call::ReadAt))
-        return g_plan.error ? -1 : 0;
+        return g_error ? -1 : 0;
     return PosixCalls().ReadAt(fd, buffer, Chunk(count), offset);
 }
 
@@ -54,7 +59,7 @@ ssize_t FakeWriteAt(int fd, const void* buffer, size_t count, off_t offset)
     if (Interrupt())
         return -1;
     if (Planned(Call::WriteAt))
-        return g_plan.error ? -1 : 0;
+        return g_error ? -1 : 0;
     return PosixCalls().WriteAt(fd, buffer, Chunk(count), offset);
 }
 

@@ -8,12 +8,18 @@
 
 enum class Call { Open, ReadAt, WriteAt, Close };
 
-struct FaultPlan {
+#include <vector>
+
+struct Fault {
     Call call = Call::Open;
-    int nth = 0;            // which call of that kind fails (1 = the first); 0: none
-    int error = 0;          // errno it fails with; 0 with a transfer: it moves 0 bytes instead
-    int chunk = 0;          // at most this many bytes per read or write (0: as asked)
-    bool interrupt = false; // every first attempt of a transfer fails with EINTR
+    int nth = 1;   // which call of that kind fails (1 = the first); 0: every one
+    int error = 0; // errno it fails with; 0 with a transfer: it moves 0 bytes instead
+};
+
+struct FaultPlan {
+    std::vector<Fault> faults; // each call fails by the first fault that names it
+    int chunk = 0;             // at most this many bytes per read or write (0: as asked)
+    bool interrupt = false;    // every first attempt of a transfer fails with EINTR
 };
 
 // Puts the plan in force for this object's life. Only one may live at a time.
