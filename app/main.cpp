@@ -1,0 +1,14 @@
+// Program entry: the application, the window, and the event loop until the window closes.
+#include "main_window/artwork.h"
+#include "main_window/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    RegisterBundledFonts();
+    TForm1 form;
+    form.ShowCentred();
+    return application.exec();
+}

@@ -1,0 +1,220 @@
+// The control inventory, top to bottom in creation order: later controls lie above earlier ones.
+#include "main_window/control_inventory.h"
+
+#include "main_window/artwork.h"
+#include "main_window/keyboard_layout.h"
+#include "platform/bevel.h"
+#include "platform/edit.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "platform/system_colours.h"
+#include "platform/up_down.h"
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kTeal(0, 128, 128);
+const QColor kGreen(0, 128, 0);
+const QColor kPaleYellow(235, 225, 156);
+
+Picture* NewPicture(QWidget* parent, QRect geometry, const QImage& image, Stretch stretch = Stretch::No,
+                    SeeThrough seeThrough = SeeThrough::No)
+{
+    auto* picture = new Picture(parent, geometry, stretch, seeThrough);
+    picture->SetPicture(image);
+    return picture;
+}
+
+Picture* KeyTile(QWidget* form, char letter)
+{
+    const KeyPlace& place = KeyPlaceOf(letter);
+    return NewPicture(form, {place.tileLeft, place.tileTop, 26, 25}, BuiltInPicture(Artwork::KeyTile));
+}
+
+Label* KeyCaption(QWidget* form, char letter)
+{
+    const KeyPlace& place = KeyPlaceOf(letter);
+    return new Label(form, {place.captionLeft, place.captionTop}, QString(QChar::fromLatin1(letter)),
+                     SansSerifFont(13, Weight::Bold), kYellow, Background::Opaque);
+}
+
+Picture* Button(QWidget* parent, int left, int top) { return NewPicture(parent, {left, top, 92, 23}, BuiltInPicture(Artwork::Button)); }
+
+Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption, Background background = Background::Opaque)
+{
+    return new Label(parent, {left, top}, caption, SansSerifFont(11, Weight::Bold), kWhite, background);
+}
+
+Picture* Stage(QWidget* form, QRect geometry, int stage)
+{
+    return NewPicture(form, geometry, StagePicture(stage), Stretch::No, SeeThrough::Yes);
+}
+
+Panel* Slot(QWidget* form, int slot)
+{
+    auto* panel = new Panel(form, {24 + 35 * (slot - 1), 602, 33, 33});
+    panel->SetShown(false);
+    return panel;
+}
+
+Label* SlotCaption(Panel* slot)
+{
+    return new Label(slot, {9, 4}, "_", ArialFont(21, Weight::Bold), kTeal, Background::Transparent);
+}
+
+Label* EditorText(QWidget* panel, int left, int top, const char* text, const QFont& font, QColor colour = kWindowText)
+{
+    return new Label(panel, {left, top}, text, font, colour, Background::Opaque);
+}
+
+} // namespace
+
+void CreateControls(QWidget* form, Controls& c)
+{
+    const QFont defaultFont = SansSerifFont(11);
+
+    c.Image1 = NewPicture(form, {408, 6, 601, 699}, BuiltInPicture(Artwork::Map), Stretch::Yes, SeeThrough::Yes);
+    c.Image1->setCursor(Qt::CrossCursor);
+    c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
+
+    c.Image23 = KeyTile(form, 'I');
+    c.Image22 = KeyTile(form, 'H');
+    c.Image21 = KeyTile(form, 'G');
+    c.Image20 = KeyTile(form, 'F');
+    c.Image19 = KeyTile(form, 'E');
+    c.Image18 = KeyTile(form, 'D');
+    c.Image17 = KeyTile(form, 'C');
+    c.Image16 = KeyTile(form, 'B');
+    c.Image24 = KeyTile(form, 'J');
+    c.Image25 = KeyTile(form, 'K');
+    c.Image26 = KeyTile(form, 'L');
+    c.Image27 = KeyTile(form, 'M');
+    c.Image28 = KeyTile(form, 'N');
+    c.Image29 = KeyTile(form, 'O');
+    c.Image30 = KeyTile(form, 'P');
+    c.Image31 = KeyTile(form, 'Q');
+    c.Image32 = KeyTile(form, 'R');
+    c.Image33 = KeyTile(form, 'S');
+    c.Image34 = KeyTile(form, 'T');
+    c.Image35 = KeyTile(form, 'U');
+    c.Image36 = KeyTile(form, 'V');
+    c.Image37 = KeyTile(form, 'W');
+    c.Image38 = KeyTile(form, 'X');
+    c.Image39 = KeyTile(form, 'Y');
+    c.Image40 = KeyTile(form, 'Z');
+    c.Image15 = KeyTile(form, 'A');
+
+    c.Label2 = KeyCaption(form, 'A');
+    c.Label3 = KeyCaption(form, 'B');
+    c.Label4 = KeyCaption(form, 'C');
+    c.Label5 = KeyCaption(form, 'D');
+    c.Label6 = KeyCaption(form, 'E');
+    c.Label7 = KeyCaption(form, 'F');
+    c.Label8 = KeyCaption(form, 'G');
+    c.Label9 = KeyCaption(form, 'H');
+    c.Label10 = KeyCaption(form, 'I');
+    c.Label11 = KeyCaption(form, 'J');
+    c.Label12 = KeyCaption(form, 'K');
+    c.Label24 = KeyCaption(form, 'L');
+    c.Label25 = KeyCaption(form, 'M');
+    c.Label26 = KeyCaption(form, 'N');
+    c.Label27 = KeyCaption(form, 'O');
+    c.Label28 = KeyCaption(form, 'P');
+    c.Label29 = KeyCaption(form, 'Q');
+    c.Label30 = KeyCaption(form, 'R');
+    c.Label31 = KeyCaption(form, 'S');
+    c.Label32 = KeyCaption(form, 'T');
+    c.Label33 = KeyCaption(form, 'U');
+    c.Label34 = KeyCaption(form, 'V');
+    c.Label35 = KeyCaption(form, 'W');
+    c.Label36 = KeyCaption(form, 'X');
+    c.Label37 = KeyCaption(form, 'Y');
+    c.Label38 = KeyCaption(form, 'Z');
+
+    c.Image41 = Button(form, 108, 436);
+    c.Label39 = ButtonCaption(form, 124, 441, "OPNIEUW");
+    c.Label40 = new Label(form, {517, 233}, "GERADEN", ArialBlackFont(64), kPaleYellow, Background::Transparent);
+    c.Label40->SetShown(false);
+    c.Image88 = Button(form, 859, 598);
+    c.Label41 = ButtonCaption(form, 875, 603, "STOPPEN");
+    c.Image42 = NewPicture(form, {404, 560, 11, 12}, BuiltInPicture(Artwork::Marker));
+    c.Image43 = Button(form, 428, 14);
+    c.Label45 = ButtonCaption(form, 437, 19, "AANPASSEN");
+    c.Image43->SetShown(false);
+    c.Label45->SetShown(false);
+    c.Image45 = NewPicture(form, {64, 392, 181, 23}, BuiltInPicture(Artwork::Button), Stretch::Yes);
+
+    c.Image2 = Stage(form, {89, 30, 217, 221}, 1);
+    c.Label56 = new Label(form, {275, 184}, "", SansSerifFont(19, Weight::Bold), kWindowText, Background::Transparent);
+    c.Label56->SetShown(false);
+    c.Image3 = Stage(form, {89, 30, 217, 221}, 2);
+    c.Image4 = Stage(form, {89, 30, 217, 221}, 3);
+    c.Image5 = Stage(form, {89, 30, 217, 221}, 4);
+    c.Image6 = Stage(form, {89, 30, 217, 221}, 5);
+    c.Image7 = Stage(form, {89, 30, 217, 221}, 6);
+    c.Image8 = Stage(form, {89, 30, 217, 221}, 7);
+    c.Image9 = Stage(form, {90, 31, 216, 220}, 8);
+    c.Image10 = Stage(form, {90, 31, 216, 220}, 9);
+    c.Image11 = Stage(form, {90, 31, 216, 220}, 10);
+    c.Image12 = Stage(form, {89, 31, 217, 220}, 11);
+    c.Image13 = Stage(form, {89, 31, 217, 220}, 12);
+    c.Label55 = new Label(form, {514, 230}, "GERADEN", ArialBlackFont(64), kWhite, Background::Transparent);
+    c.Label55->SetShown(false);
+    c.Image14 = Stage(form, {89, 31, 217, 220}, 13);
+    c.Label57 = new Label(form, {136, 398}, "Spatie", SansSerifFont(11, Weight::Bold), kYellow, Background::Opaque, kGreen);
+
+    c.Panel1 = Slot(form, 1);
+    c.Panel2 = Slot(form, 2);
+    c.Panel3 = Slot(form, 3);
+    c.Panel4 = Slot(form, 4);
+    c.Panel5 = Slot(form, 5);
+    c.Panel6 = Slot(form, 6);
+    c.Panel7 = Slot(form, 7);
+    c.Panel8 = Slot(form, 8);
+    c.Panel9 = Slot(form, 9);
+    c.Panel10 = Slot(form, 10);
+    c.Panel11 = Slot(form, 11);
+    c.Panel12 = Slot(form, 12);
+    c.Panel13 = Slot(form, 13);
+    c.Panel14 = Slot(form, 14);
+    c.Panel15 = Slot(form, 15);
+    c.Label1 = SlotCaption(c.Panel1);
+    c.Label13 = SlotCaption(c.Panel2);
+    c.Label14 = SlotCaption(c.Panel3);
+    c.Label15 = SlotCaption(c.Panel4);
+    c.Label16 = SlotCaption(c.Panel5);
+    c.Label17 = SlotCaption(c.Panel6);
+    c.Label18 = SlotCaption(c.Panel7);
+    c.Label19 = SlotCaption(c.Panel8);
+    c.Label20 = SlotCaption(c.Panel9);
+    c.Label21 = SlotCaption(c.Panel10);
+    c.Label22 = SlotCaption(c.Panel11);
+    c.Label23 = SlotCaption(c.Panel12);
+    c.Label42 = SlotCaption(c.Panel13);
+    c.Label43 = SlotCaption(c.Panel14);
+    c.Label44 = SlotCaption(c.Panel15);
+
+    c.Panel16 = new Panel(form, {7, 10, 391, 631});
+    c.Panel16->SetShown(false);
+    QWidget* editor = c.Panel16;
+    c.Label46 = EditorText(editor, 12, 12, "Aanpassen invoeren nieuwe plaatsen", SansSerifFont(13, Weight::Bold));
+    c.Label47 = EditorText(editor, 24, 56, "Plaatsnaam", defaultFont);
+    c.Label48 = EditorText(editor, 254, 56, "nummer", defaultFont);
+    c.Label49 = EditorText(editor, 16, 110, "Na het intypen van de plaats (maximaal 15 tekens)", defaultFont);
+    c.Label50 = EditorText(editor, 16, 124, "klik op de kaart waar de plaats moet verschijnen", defaultFont);
+    c.Image44 = Button(editor, 285, 598);
+    c.Label51 = ButtonCaption(editor, 312, 603, "KLAAR", Background::Transparent);
+    c.Label52 = EditorText(editor, 240, 180, "Zorg ervoor dat er in de", SansSerifFont(11, Weight::Bold), kRed);
+    c.Label53 = EditorText(editor, 240, 196, "lijst geen lege regels", SansSerifFont(11, Weight::Bold), kRed);
+    c.Label54 = EditorText(editor, 240, 212, "voorkomen!", SansSerifFont(11, Weight::Bold), kRed);
+    c.Edit3 = new Edit(editor, {12, 72, 205, 21}, CharCase::Upper);
+    c.UpDown1 = new UpDown(editor, {228, 64, 16, 36}, 200, 1, 1);
+    c.Edit6 = new Edit(editor, {252, 72, 41, 21}, CharCase::AsTyped);
+    c.ListBox1 = new ListBox(editor, {12, 144, 221, 473}, 200, 13);
+    QWidget::setTabOrder(c.Edit3, c.Edit6);
+    QWidget::setTabOrder(c.Edit6, c.ListBox1);
+}

@@ -1,0 +1,8 @@
+// Creates every control of the window in creation order, with its geometry, look and initial state.
+#pragma once
+
+#include "main_window/controls.h"
+
+class QWidget;
+
+void CreateControls(QWidget* form, Controls& c);

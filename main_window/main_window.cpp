@@ -1,0 +1,166 @@
+// The window, its start-up and shut-down, and the wiring of every control to its handler.
+#include "main_window/main_window.h"
+
+#include "main_window/artwork.h"
+#include "main_window/control_inventory.h"
+#include "platform/activation.h"
+#include "platform/edit.h"
+#include "platform/error_handler.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "platform/text_code_page.h"
+#include "platform/timer.h"
+#include "platform/up_down.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <cstring>
+
+namespace {
+
+constexpr int kClientWidth = 1015;
+constexpr int kClientHeight = 711;
+
+struct Key {
+    Picture* tile;
+    Label* caption;
+};
+
+// The 27 keys in the order of kKeyCharacters: A to Z, then the space bar.
+std::array<Key, kKeyCount> KeyTable(const Controls& c)
+{
+    return {{{c.Image15, c.Label2},  {c.Image16, c.Label3},  {c.Image17, c.Label4},  {c.Image18, c.Label5},
+             {c.Image19, c.Label6},  {c.Image20, c.Label7},  {c.Image21, c.Label8},  {c.Image22, c.Label9},
+             {c.Image23, c.Label10}, {c.Image24, c.Label11}, {c.Image25, c.Label12}, {c.Image26, c.Label24},
+             {c.Image27, c.Label25}, {c.Image28, c.Label26}, {c.Image29, c.Label27}, {c.Image30, c.Label28},
+             {c.Image31, c.Label29}, {c.Image32, c.Label30}, {c.Image33, c.Label31}, {c.Image34, c.Label32},
+             {c.Image35, c.Label33}, {c.Image36, c.Label34}, {c.Image37, c.Label35}, {c.Image38, c.Label36},
+             {c.Image39, c.Label37}, {c.Image40, c.Label38}, {c.Image45, c.Label57}}};
+}
+
+GameControls GameControlsOf(const Controls& c)
+{
+    GameControls game{};
+    game.Board.SlotPanels = {c.Panel1, c.Panel2,  c.Panel3,  c.Panel4,  c.Panel5,  c.Panel6,  c.Panel7, c.Panel8,
+                             c.Panel9, c.Panel10, c.Panel11, c.Panel12, c.Panel13, c.Panel14, c.Panel15};
+    game.Board.SlotLabels = {c.Label1,  c.Label13, c.Label14, c.Label15, c.Label16, c.Label17, c.Label18, c.Label19,
+                             c.Label20, c.Label21, c.Label22, c.Label23, c.Label42, c.Label43, c.Label44};
+    game.Board.StagePictures = {c.Image2, c.Image3,  c.Image4,  c.Image5,  c.Image6,  c.Image7, c.Image8,
+                                c.Image9, c.Image10, c.Image11, c.Image12, c.Image13, c.Image14};
+    game.Board.MissCounter = c.Label56;
+    game.Board.Marker = c.Image42;
+    const auto keys = KeyTable(c);
+    for (int k = 0; k < kKeyCount; ++k)
+        game.KeyCaptions[k] = keys[k].caption;
+    game.Banners = {c.Label40, c.Label55};
+    game.BannerTimer = c.Timer1;
+    return game;
+}
+
+} // namespace
+
+TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
+    : m_places(std::make_unique<PlaceTable>()), m_placeFile(std::move(placeFileName)), m_shutDown(std::move(shutDown))
+{
+    std::memset(m_places.get(), 0, sizeof(PlaceTable));
+    if (!m_shutDown)
+        m_shutDown = [] { QCoreApplication::exit(0); };
+
+    setWindowTitle("Vendrimo");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(Artwork::Icon))));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0, 128, 0));
+    colours.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFont(SansSerifFont(11));
+
+    CreateControls(this, m_controls);
+    m_controls.Timer1 = new Timer(100, [this] { Timer1Timer(); });
+    m_controls.Timer2 = new Timer(2500, [this] { Timer2Timer(); });
+    m_game = GameControlsOf(m_controls);
+    WireHandlers();
+    m_activation = new FirstActivation(this, [this] { FormActivate(); });
+
+    RunHandler([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    delete m_controls.Timer1;
+    delete m_controls.Timer2;
+}
+
+void TForm1::WireHandlers()
+{
+    Controls& c = m_controls;
+    auto both = [](Picture* picture, Label* label, ClickHandler handler) {
+        picture->SetOnClick(handler);
+        label->SetOnClick(std::move(handler));
+    };
+    both(c.Image41, c.Label39, [this] { Image41Click(); });
+    both(c.Image88, c.Label41, [this] { Image88Click(); });
+    both(c.Image43, c.Label45, [this] { Image43Click(); });
+    both(c.Image44, c.Label51, [this] { Image44Click(); });
+    const auto keys = KeyTable(c);
+    for (int k = 0; k < kKeyCount; ++k)
+        both(keys[k].tile, keys[k].caption, [this, k] { KeyClick(k); });
+    c.Image1->SetOnClick([this] { Image1Click(); });
+    c.Image1->SetOnMouseDown([this](Qt::MouseButton button, QPoint position) { Image1MouseDown(button, position); });
+    c.UpDown1->SetOnClick([this] { UpDown1Click(); });
+    c.ListBox1->SetOnClick([this] { ListBox1Click(); });
+    c.Edit3->SetOnChange([this] { Edit3Change(); });
+}
+
+void TForm1::ShowCentred()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.left() + std::max(0, (screen.width() - kClientWidth) / 2),
+         screen.top() + std::max(0, (screen.height() - kClientHeight) / 2));
+    show();
+    m_activation->RequestActivation();
+}
+
+void TForm1::FormCreate() { m_placeFile.OpenOrCreate(*m_places); }
+
+void TForm1::FormActivate()
+{
+    m_placeFile.Load(*m_places);
+    FillPlaceList();
+    ResetDeck(m_deck, m_places->PlaceCount);
+    m_state.MapClickCount = 0;
+}
+
+void TForm1::FillPlaceList()
+{
+    for (int place = 1; place <= kMaxPlaces; ++place)
+        m_controls.ListBox1->SetItemText(place - 1, FromWindows1252(PlaceNameText(*m_places, place)));
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    RunHandler([this] { m_placeFile.Close(); });
+    event->accept();
+}
+
+void TForm1::Image88Click()
+{
+    // A close that fails is shown, and the program ends all the same: a user can always quit.
+    RunHandler([this] { m_placeFile.Close(); });
+    m_shutDown();
+}
+
+void TForm1::Image41Click() { StartNewGame(m_state, m_deck, *m_places, m_game); }
+
+void TForm1::KeyClick(int key) { GuessKey(m_state, m_game, key); }
+
+void TForm1::Timer1Timer() { ShowBanner(m_game); }

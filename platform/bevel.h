@@ -1,0 +1,12 @@
+// An etched rectangular frame: a shadow line with a highlight line one pixel right of and below it.
+#pragma once
+
+#include "platform/graphic_control.h"
+
+class Bevel : public GraphicControl {
+public:
+    Bevel(QWidget* parent, QRect geometry);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

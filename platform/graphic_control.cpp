@@ -1,0 +1,66 @@
+// Press, release and double-click rules of the graphic controls.
+#include "platform/graphic_control.h"
+
+#include "platform/double_click.h"
+#include "platform/error_handler.h"
+#include "platform/stacking.h"
+
+#include <QMouseEvent>
+
+GraphicControl::GraphicControl(QWidget* parent) : QWidget(parent)
+{
+    StackNewControl(this, ControlKind::Graphic);
+}
+
+void GraphicControl::SetShown(bool shown)
+{
+    if (Shown() != shown)
+        setVisible(shown);
+}
+
+void GraphicControl::SetPosition(int left, int top)
+{
+    if (pos() != QPoint(left, top))
+        move(left, top);
+}
+
+void GraphicControl::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        m_leftDown = true;
+        m_clickArmed = ClassifyLeftPress(*event) == PressKind::First;
+    }
+    if (m_onMouseDown)
+        RunHandler([&] { m_onMouseDown(event->button(), event->position().toPoint()); });
+}
+
+void GraphicControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_leftDown = false;
+    if (!m_clickArmed)
+        return;
+    m_clickArmed = false;
+    if (rect().contains(event->position().toPoint()) && m_onClick)
+        RunHandler(m_onClick);
+}
+
+// The second press of a double click: a mouse-down, never a click.
+void GraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_clickArmed = false;
+    NoteDoubleClick(*event);
+    if (m_leftDown)
+        return; // this control had the press itself, and its mouse-down has run
+    m_leftDown = true;
+    if (m_onMouseDown)
+        RunHandler([&] { m_onMouseDown(event->button(), event->position().toPoint()); });
+}
+
+void GraphicControl::mouseMoveEvent(QMouseEvent* event) { event->accept(); }

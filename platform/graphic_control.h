@@ -1,0 +1,39 @@
+// The common base of pictures, labels and the frame: drawn on the parent's surface, and taking
+// every mouse event that lands in its rectangle, see-through pixels included.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+using ClickHandler = std::function<void()>;
+using MouseDownHandler = std::function<void(Qt::MouseButton button, QPoint position)>;
+
+class GraphicControl : public QWidget {
+public:
+    explicit GraphicControl(QWidget* parent);
+
+    // Runs at the release of the left button on this control, pressed here, pointer still inside;
+    // never for the second press of a double click.
+    void SetOnClick(ClickHandler handler) { m_onClick = std::move(handler); }
+
+    // Runs at the press of any button, the second press of a double click included.
+    void SetOnMouseDown(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
+
+    // Setting a value the control already has changes nothing.
+    void SetShown(bool shown);
+    bool Shown() const { return !isHidden(); }
+    void SetPosition(int left, int top);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    ClickHandler m_onClick;
+    MouseDownHandler m_onMouseDown;
+    bool m_leftDown = false;   // the left button went down on this control and is still down
+    bool m_clickArmed = false; // that press may become a click
+};

@@ -1,0 +1,97 @@
+// The list box: fixed-height items, and a click event for the user's own selections only.
+#include "platform/list_box.h"
+
+#include "platform/error_handler.h"
+#include "platform/stacking.h"
+#include "platform/system_colours.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws items as Qt does, but every one exactly `height` pixels high whatever the font.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(QObject* parent, int height) : QStyledItemDelegate(parent), m_height(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+// The selection follows the press alone: moving with the button held would otherwise select the
+// item under the pointer without a click event, and the list would show another place than the
+// one the editor works on.
+class DragSelectionBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+    }
+};
+
+} // namespace
+
+ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight) : QListWidget(parent)
+{
+    setGeometry(geometry);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, kWindowColour);
+    colours.setColor(QPalette::Text, kWindowText);
+    setPalette(colours);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    setItemDelegate(new FixedHeightDelegate(this, itemHeight));
+    viewport()->installEventFilter(new DragSelectionBlocker(this));
+    for (int k = 0; k < itemCount; ++k)
+        addItem(QString());
+    // Setting "no current item" through the view stops Qt from making the first item current,
+    // though unselected, when the list first takes the focus: the index stays -1 until a choice.
+    setCurrentIndex(QModelIndex());
+    StackNewControl(this, ControlKind::Windowed);
+}
+
+QString ListBox::ItemText(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+void ListBox::SetItemText(int index, const QString& text)
+{
+    if (QListWidgetItem* entry = item(index))
+        entry->setText(text);
+}
+
+void ListBox::SetItemIndex(int index) { setCurrentRow(index >= 0 && index < count() ? index : -1); }
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    // Only the left button selects, as in the system's list boxes.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+    if (itemAt(event->position().toPoint()))
+        RunHandler(m_onClick);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before)
+        RunHandler(m_onClick);
+}

@@ -1,0 +1,30 @@
+// A list box of a fixed number of text items with a fixed item height.
+#pragma once
+
+#include <QListWidget>
+#include <functional>
+
+class ListBox : public QListWidget {
+public:
+    ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight);
+
+    // Runs when the user selects an item with the mouse or moves the selection with the keyboard;
+    // never when code sets the selection or an item's text.
+    void SetOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+
+    int ItemCount() const { return count(); }
+    QString ItemText(int index) const;
+    // Replacing an item's text leaves the selection where it was.
+    void SetItemText(int index, const QString& text);
+
+    // The selected item's index, or -1 when none is selected.
+    int ItemIndex() const { return currentRow(); }
+    void SetItemIndex(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void()> m_onClick;
+};

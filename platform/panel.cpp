@@ -1,0 +1,41 @@
+// Painting the raised panel; presses on it stop here.
+#include "platform/panel.h"
+
+#include "platform/stacking.h"
+#include "platform/system_colours.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Panel::Panel(QWidget* parent, QRect geometry) : QWidget(parent)
+{
+    setGeometry(geometry);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kButtonFace);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    StackNewControl(this, ControlKind::Windowed);
+}
+
+void Panel::SetShown(bool shown)
+{
+    if (Shown() != shown)
+        setVisible(shown);
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.setPen(kButtonHighlight);
+    painter.drawLine(0, 0, right, 0);
+    painter.drawLine(0, 0, 0, bottom);
+    painter.setPen(kButtonShadow);
+    painter.drawLine(0, bottom, right, bottom);
+    painter.drawLine(right, 0, right, bottom);
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Panel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void Panel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

@@ -1,0 +1,42 @@
+// A picture control: one bitmap, drawn unscaled at the top-left or stretched by whole pixels, with
+// the colour of its bottom-left pixel see-through when the control is transparent.
+#pragma once
+
+#include "platform/graphic_control.h"
+
+#include <QImage>
+#include <string>
+
+enum class Stretch { No, Yes };
+enum class SeeThrough { No, Yes };
+
+class Picture : public GraphicControl {
+public:
+    Picture(QWidget* parent, QRect geometry, Stretch stretch, SeeThrough seeThrough);
+
+    void SetPicture(const QImage& image);
+
+    // Loads a bitmap file; a failure raises and leaves the picture it showed before.
+    void LoadFromFile(const std::string& fileName);
+
+    const QImage& Image() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Prepare();
+
+    Stretch m_stretch;
+    SeeThrough m_seeThrough;
+    QImage m_image;    // as given
+    QImage m_prepared; // masked and scaled, ready to draw
+};
+
+// `image` scaled to `size` by dropping or repeating whole pixels: target pixel (x, y) shows
+// source pixel (x * width / target width, y * height / target height), rounded down.
+QImage ScaleByWholePixels(const QImage& image, QSize size);
+
+// `image` with every pixel of its bottom-left pixel's colour made fully transparent.
+QImage WithSeeThroughColour(const QImage& image);

@@ -1,0 +1,16 @@
+// Reading a bitmap file into a picture, with the error texts the user sees when it fails.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+// Reads the bitmap file `fileName`. A file of 0 bytes gives an empty picture. Raises PlatformError
+// with "Cannot open file <fileName>", "Stream read error" (1 to 13 bytes) or "Bitmap image is not
+// valid" (not "BM", or a bitmap that cannot be decoded, or one larger than kMaxPicturePixels).
+QImage LoadPictureFile(const std::string& fileName);
+
+// The same checks and decoding on bytes already read.
+QImage DecodePicture(const QByteArray& bytes);
+
+// No picture may hold more pixels than this (the largest the game draws is 601 x 699).
+inline constexpr long long kMaxPicturePixels = 4096LL * 4096LL;

@@ -1,0 +1,21 @@
+// Ticks go through the handler wrapper like every other event.
+#include "platform/timer.h"
+
+#include "platform/error_handler.h"
+
+Timer::Timer(int intervalMilliseconds, std::function<void()> onTimer) : m_onTimer(std::move(onTimer))
+{
+    m_timer.setInterval(intervalMilliseconds);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { RunHandler(m_onTimer); });
+}
+
+void Timer::SetEnabled(bool enabled)
+{
+    if (enabled == m_timer.isActive())
+        return;
+    if (enabled)
+        m_timer.start();
+    else
+        m_timer.stop();
+}

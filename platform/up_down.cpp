@@ -1,0 +1,117 @@
+// The spinner: painting its two arrow buttons, stepping at a press, and repeating while held.
+#include "platform/up_down.h"
+
+#include "platform/error_handler.h"
+#include "platform/stacking.h"
+#include "platform/system_colours.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kRepeatDelay = 400;    // milliseconds from the press to the first repeat
+constexpr int kRepeatInterval = 100; // milliseconds between repeats
+
+enum class Pointing { Up, Down };
+enum class Edges { Raised, Sunken };
+
+// One arrow button: a face with raised (or, while pressed, sunken) edges and a small triangle.
+void PaintArrowButton(QPainter& painter, QRect button, Pointing pointing, Edges edges)
+{
+    const bool sunken = edges == Edges::Sunken;
+    painter.fillRect(button, kButtonFace);
+    const int left = button.left();
+    const int top = button.top();
+    const int right = button.right();
+    const int bottom = button.bottom();
+    painter.setPen(sunken ? kButtonShadow : kButtonHighlight);
+    painter.drawLine(left, top, right, top);
+    painter.drawLine(left, top, left, bottom);
+    painter.setPen(sunken ? kButtonHighlight : kWindowText);
+    painter.drawLine(left, bottom, right, bottom);
+    painter.drawLine(right, top, right, bottom);
+    if (!sunken) {
+        painter.setPen(kButtonShadow);
+        painter.drawLine(left + 1, bottom - 1, right - 1, bottom - 1);
+        painter.drawLine(right - 1, top + 1, right - 1, bottom - 1);
+    }
+
+    // A triangle of rows 1, 3 and 5 pixels wide, moved a pixel down and right while pressed.
+    const int shift = sunken ? 1 : 0;
+    const int centreX = left + button.width() / 2 - 1 + shift;
+    const int middleY = top + button.height() / 2 - 1 + shift;
+    for (int row = 0; row < 3; ++row) {
+        const int y = pointing == Pointing::Up ? middleY - 1 + row : middleY + 1 - row;
+        painter.fillRect(centreX - row, y, 2 * row + 1, 1, kWindowText);
+    }
+}
+
+} // namespace
+
+UpDown::UpDown(QWidget* parent, QRect geometry, int min, int max, int position)
+    : QWidget(parent), m_min(min), m_max(max), m_position(position)
+{
+    setGeometry(geometry);
+    setFocusPolicy(Qt::NoFocus);
+    m_repeat.setInterval(kRepeatDelay);
+    connect(&m_repeat, &QTimer::timeout, this, [this] {
+        // A release that never arrived (the control was hidden, or a message box took the
+        // mouse) ends the repeat here instead of stepping on without end.
+        if (!isVisible() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            m_repeat.stop();
+            m_pressed = Arrow::None;
+            update();
+            return;
+        }
+        m_repeat.setInterval(kRepeatInterval);
+        Step();
+    });
+    StackNewControl(this, ControlKind::Windowed);
+}
+
+void UpDown::SetPosition(int position) { m_position = qBound(qMin(m_min, m_max), position, qMax(m_min, m_max)); }
+
+void UpDown::Step()
+{
+    const int target = m_pressed == Arrow::Up ? m_max : m_min;
+    if (m_pressed == Arrow::None || m_position == target)
+        return;
+    m_position += target > m_position ? 1 : -1;
+    RunHandler(m_onClick);
+}
+
+void UpDown::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = event->position().y() < height() / 2 ? Arrow::Up : Arrow::Down;
+    update();
+    m_repeat.start(kRepeatDelay);
+    Step();
+}
+
+void UpDown::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_repeat.stop();
+    m_pressed = Arrow::None;
+    update();
+}
+
+// Qt hands widgets the second press of a double click as this event instead of a press.
+void UpDown::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void UpDown::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int half = height() / 2;
+    PaintArrowButton(painter, QRect(0, 0, width(), half), Pointing::Up,
+                     m_pressed == Arrow::Up ? Edges::Sunken : Edges::Raised);
+    PaintArrowButton(painter, QRect(0, half, width(), height() - half), Pointing::Down,
+                     m_pressed == Arrow::Down ? Edges::Sunken : Edges::Raised);
+}

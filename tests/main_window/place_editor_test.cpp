@@ -1,0 +1,360 @@
+// The hidden place editor through the window: the gesture, choosing, naming and placing places,
+// and "KLAAR" with what it leaves in the table, the list, the deck and the file.
+#include "tests/support/window_fixture.h"
+
+#include "place_store/place_ordering.h"
+#include "platform/edit.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+#include "platform/up_down.h"
+#include "tests/support/fault_calls.h"
+
+#include <QTest>
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+// A press on the map at map coordinates (x, y).
+QPoint OnMap(int x, int y) { return {408 + x, 6 + y}; }
+
+class PlaceEditor : public WindowTest {
+protected:
+    void ThreeMapClicks()
+    {
+        for (int k = 0; k < 3; ++k)
+            Click(OnMap(300 + 25 * k, 380));
+    }
+    void OpenEditor()
+    {
+        ThreeMapClicks();
+        ASSERT_TRUE(Parts().Image43->Shown());
+        ClickOn(Parts().Label45);
+        ASSERT_TRUE(Parts().Panel16->Shown());
+    }
+    QPoint UpArrow() { return Parts().UpDown1->mapTo(&Form(), QPoint(8, 8)); }
+    QPoint DownArrow() { return Parts().UpDown1->mapTo(&Form(), QPoint(8, 28)); }
+    QPoint ListItem(int index)
+    {
+        return Parts().ListBox1->mapTo(&Form(), Parts().ListBox1->visualItemRect(Parts().ListBox1->item(index)).center() +
+                                                     Parts().ListBox1->viewport()->pos());
+    }
+    // Puts the focus into the name field as a player does, selects all of it, and types.
+    void TypeName(const QString& text)
+    {
+        ClickOn(Parts().Edit3);
+        QTest::keyClick(Parts().Edit3, Qt::Key_A, Qt::ControlModifier);
+        for (QChar ch : text) // as the keyboard sends them, also where no key name exists
+            QTest::sendKeyEvent(QTest::Click, Parts().Edit3, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    void Klaar() { ClickOn(Parts().Label51); }
+    const PlaceTable& Table() { return Form().Places(); }
+};
+
+} // namespace
+
+TEST_F(PlaceEditor, ThreeClicksShowTheButtonUntilTheTimerTicks)
+{
+    StartWith({{"EDE"}});
+    Click(OnMap(300, 380));
+    Click(OnMap(330, 380));
+    EXPECT_FALSE(Parts().Image43->Shown());
+    Click(OnMap(360, 380));
+    EXPECT_TRUE(Parts().Image43->Shown());
+    EXPECT_TRUE(Parts().Label45->Shown());
+    Click(OnMap(390, 380));
+    EXPECT_TRUE(Parts().Image43->Shown());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Parts().Image43->Shown(); }, 4000));
+    EXPECT_FALSE(Parts().Label45->Shown());
+    EXPECT_EQ(Form().State().MapClickCount, 0);
+}
+
+TEST_F(PlaceEditor, ClicksSpreadOverMoreThanTheTimerDoNotShowTheButton)
+{
+    StartWith({{"EDE"}});
+    Click(OnMap(300, 380));
+    Click(OnMap(330, 380));
+    Wait(3000);
+    Click(OnMap(360, 380));
+    EXPECT_FALSE(Parts().Image43->Shown());
+    EXPECT_EQ(Form().State().MapClickCount, 1);
+}
+
+TEST_F(PlaceEditor, ADoubleClickAndAClickOnTheMarkerAreNotThreeClicks)
+{
+    StartWith({{"EDE"}});
+    DoubleClick(OnMap(300, 380));
+    ClickOn(Parts().Image42);
+    EXPECT_EQ(Form().State().MapClickCount, 1);
+    EXPECT_FALSE(Parts().Image43->Shown());
+}
+
+TEST_F(PlaceEditor, OpeningShowsTheSelectedPlaceWithoutTakingTheFocus)
+{
+    StartWith({{"ASSEN", 640, 210}, {"EDE", 700, 400}});
+    ClickOn(Parts().Label39); // a game is running
+    OpenEditor();
+    EXPECT_EQ(Parts().Edit6->Text(), "1");
+    EXPECT_EQ(Parts().Edit3->Text(), "ASSEN");
+    EXPECT_EQ(Parts().Image42->pos(), QPoint(640, 210));
+    EXPECT_FALSE(Parts().Image43->Shown());
+    EXPECT_FALSE(Parts().Timer2->Enabled());
+    EXPECT_EQ(Form().State().MapClickCount, 0);
+    EXPECT_FALSE(Parts().Edit3->hasFocus());
+    // Tab moves through the name, the number and the list.
+    ClickOn(Parts().Edit3);
+    EXPECT_TRUE(Parts().Edit3->hasFocus());
+    QTest::keyClick(Form().focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Parts().Edit6->hasFocus());
+    QTest::keyClick(Form().focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Parts().ListBox1->hasFocus());
+}
+
+TEST_F(PlaceEditor, AFreshTableGetsItsFirstPlace)
+{
+    StartWith({});
+    OpenEditor();
+    TypeName("assen");
+    EXPECT_EQ(Parts().Edit3->Text(), "ASSEN");
+    Press(OnMap(120, 300));
+    EXPECT_EQ(MarkerLeftOf(Table(), 1), 523);
+    EXPECT_EQ(MarkerTopOf(Table(), 1), 300);
+    EXPECT_EQ(Table().PlaceCount, 1);
+    EXPECT_EQ(Parts().Image42->pos(), QPoint(523, 300));
+    EXPECT_EQ(PlaceNameText(Table(), 1), "ASSEN");
+}
+
+TEST_F(PlaceEditor, APlaceBelowABlankRowStaysOutOfPlay)
+{
+    StartWith({{"ASSEN"}, {"BREDA"}, {"DELFT"}});
+    OpenEditor();
+    for (int k = 0; k < 4; ++k)
+        Click(DownArrow());
+    EXPECT_EQ(Parts().Edit6->Text(), "5");
+    TypeName("ZEIST");
+    Press(OnMap(200, 200), Qt::RightButton); // any button places
+    EXPECT_EQ(MarkerLeftOf(Table(), 5), 603);
+    EXPECT_EQ(Table().PlaceCount, 3);
+    EXPECT_EQ(Parts().ListBox1->ItemText(4), "ZEIST");
+}
+
+TEST_F(PlaceEditor, TheSpinnerStopsAtBothEndsWithoutAnEvent)
+{
+    StartWith({{"ASSEN"}});
+    OpenEditor();
+    Click(UpArrow());
+    EXPECT_EQ(Parts().UpDown1->Position(), 1);
+    EXPECT_EQ(Parts().ListBox1->ItemIndex(), -1) << "UpDown1Click ran at the top end";
+    Click(DownArrow());
+    EXPECT_EQ(Parts().UpDown1->Position(), 2);
+    EXPECT_EQ(Parts().ListBox1->ItemIndex(), 1);
+    Parts().UpDown1->SetPosition(200);
+    Parts().ListBox1->SetItemIndex(-1);
+    Click(DownArrow());
+    EXPECT_EQ(Parts().UpDown1->Position(), 200);
+    EXPECT_EQ(Parts().ListBox1->ItemIndex(), -1) << "UpDown1Click ran at the bottom end";
+}
+
+TEST_F(PlaceEditor, OnlyPlacesInPlayCanBePickedFromTheList)
+{
+    StartWith({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}, {"G"}}, 5);
+    OpenEditor();
+    Click(ListItem(2));
+    EXPECT_EQ(Parts().UpDown1->Position(), 3);
+    EXPECT_EQ(Parts().Edit3->Text(), "C");
+    Click(ListItem(6));
+    EXPECT_EQ(Parts().ListBox1->ItemIndex(), 6) << "the list shows the user's choice";
+    EXPECT_EQ(Parts().UpDown1->Position(), 3);
+    EXPECT_EQ(Parts().Edit3->Text(), "C");
+    TypeName("CUIJK");
+    EXPECT_EQ(PlaceNameText(Table(), 3), "CUIJK");
+    EXPECT_EQ(PlaceNameText(Table(), 7), "G");
+}
+
+TEST_F(PlaceEditor, ALongNameShowsWholeInTheListAndKeepsFifteenCharacters)
+{
+    StartWith({{"ASSEN", 600, 300}});
+    OpenEditor();
+    TypeName("abcdefghijklmnopqrst");
+    EXPECT_EQ(Parts().ListBox1->ItemText(0), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(PlaceNameText(Table(), 1), "ABCDEFGHIJKLMNO");
+    Klaar();
+    EXPECT_EQ(Parts().ListBox1->ItemText(0), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(PlaceNameText(TableFromBytes(m_folder.Read("plaatsen.dat")), 1), "ABCDEFGHIJKLMNO");
+}
+
+TEST_F(PlaceEditor, AccentedLettersBecomeCapitalsAndOthersCannotBeTyped)
+{
+    StartWith({{"ASSEN"}});
+    OpenEditor();
+    TypeName(QString::fromUtf8("ée\u0142"));
+    EXPECT_EQ(Parts().Edit3->Text(), QString::fromUtf8("ÉE"));
+    EXPECT_EQ(PlaceNameText(Table(), 1), "\xC9" "E");
+}
+
+TEST_F(PlaceEditor, WithTwoHundredNamedRowsANewPositionPutsAllInPlay)
+{
+    std::vector<FixturePlace> places;
+    for (int k = 0; k < 200; ++k)
+        places.push_back({"P" + std::to_string(k), 600, 300});
+    places[199].left = 0;
+    StartWith(places, 199);
+    OpenEditor();
+    Parts().UpDown1->SetPosition(199);
+    Click(DownArrow());
+    EXPECT_EQ(Parts().Edit3->Text(), "P199");
+    Press(OnMap(50, 50));
+    EXPECT_EQ(Table().PlaceCount, 200);
+}
+
+TEST_F(PlaceEditor, ADoubleClickOnTheButtonPlacesTheSelectedPlaceWithItsSecondPress)
+{
+    StartWith({{"EDE", 600, 300}});
+    ThreeMapClicks();
+    const QPoint button = MiddleOf(Parts().Image43);
+    DoubleClick(button);
+    EXPECT_TRUE(Parts().Panel16->Shown());
+    EXPECT_EQ(MarkerLeftOf(Table(), 1), button.x() - 408 + 403);
+    EXPECT_EQ(MarkerTopOf(Table(), 1), button.y() - 6);
+}
+
+TEST_F(PlaceEditor, PressesOnTheMarkerOrWithAnEmptyNamePlaceNothing)
+{
+    StartWith({{"EDE", 600, 300}});
+    OpenEditor();
+    ClickOn(Parts().Image42);
+    EXPECT_EQ(MarkerLeftOf(Table(), 1), 600);
+    TypeName("");
+    QTest::keyClick(Parts().Edit3, Qt::Key_Delete);
+    ASSERT_TRUE(Parts().Edit3->Text().isEmpty());
+    Press(OnMap(100, 100));
+    EXPECT_EQ(MarkerLeftOf(Table(), 1), 600);
+}
+
+TEST_F(PlaceEditor, KlaarSavesThePlacesSortedAndTheNextGameDrawsFromThem)
+{
+    StartWith({{"OSS", 500, 100}, {"ASSEN", 600, 200}, {"ZWIJNDRECHT", 700, 300}, {"AAA", 900, 9}}, 3);
+    ClickOn(Parts().Label39);
+    const std::string running = Form().State().CurrentWord;
+    OpenEditor();
+    Click(DownArrow());
+    Click(DownArrow());
+    TypeName("ZEIST"); // place 3 gets a shorter name that keeps its place in the order
+    Klaar();
+    EXPECT_FALSE(Parts().Panel16->Shown());
+    const auto bytes = m_folder.Read("plaatsen.dat");
+    ASSERT_EQ(bytes.size(), 4804u);
+    const PlaceTable saved = TableFromBytes(bytes);
+    EXPECT_EQ(PlaceNameText(saved, 1), "ASSEN");
+    EXPECT_EQ(MarkerLeftOf(saved, 1), 600);
+    EXPECT_EQ(MarkerTopOf(saved, 1), 200);
+    EXPECT_EQ(PlaceNameText(saved, 2), "OSS");
+    EXPECT_EQ(MarkerLeftOf(saved, 2), 500);
+    EXPECT_EQ(PlaceNameText(saved, 3), "ZEIST");
+    EXPECT_EQ(MarkerTopOf(saved, 3), 300);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.PlaceName[2].bytes + 1), 11), "ZEISTDRECHT");
+    EXPECT_EQ(PlaceNameText(saved, 4), "AAA") << "beyond the places in play nothing moves";
+    EXPECT_EQ(saved.PlaceCount, 3);
+    EXPECT_EQ(Parts().ListBox1->ItemText(2), "ZEIST");
+    EXPECT_EQ(Form().Deck().DeckRemaining, 3);
+    EXPECT_EQ(Form().State().CurrentWord, running) << "the running game keeps its word";
+    ClickOn(Parts().Label39);
+    EXPECT_EQ(Form().Deck().DeckRemaining, 2);
+    EXPECT_TRUE(m_errors.Texts().empty());
+}
+
+struct MapFailure {
+    const char* name;
+    std::vector<unsigned char> bytes; // empty: no file at all
+    const char* text;                 // without the file's name for "Cannot open file"
+};
+
+class EditorMapFailure : public PlaceEditor, public testing::WithParamInterface<MapFailure> {
+protected:
+    void BreakMap(const char* file)
+    {
+        if (GetParam().bytes.empty())
+            std::filesystem::remove(m_folder.Path(file));
+        else
+            m_folder.Write(file, GetParam().bytes);
+    }
+    std::string Expected(const char* file) const
+    {
+        return GetParam().bytes.empty() ? std::string("Cannot open file ") + file + "." : GetParam().text;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, EditorMapFailure,
+    testing::Values(MapFailure{"Missing", {}, ""},
+                    MapFailure{"FiveBytes", {'B', 'M', 1, 2, 3}, "Stream read error."},
+                    MapFailure{"NotABitmap", std::vector<unsigned char>(40, 'x'), "Bitmap image is not valid."},
+                    MapFailure{"TruncatedBitmap", {'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 40, 0, 0, 0,
+                                                   100, 0, 0, 0, 100, 0, 0, 0, 1, 0, 24, 0},
+                               "Bitmap image is not valid."}),
+    [](const testing::TestParamInfo<MapFailure>& info) { return info.param.name; });
+
+TEST_P(EditorMapFailure, OnOpeningThePanelShowsButTheRestIsUndone)
+{
+    StartWith({{"EDE", 600, 300}});
+    BreakMap("kaartnedplaatsen.bmp");
+    const QImage mapBefore = Parts().Image1->Image();
+    ClickOn(Parts().Label39);
+    ClickKeys("EDE");
+    ASSERT_TRUE(Parts().Timer1->Enabled());
+    ThreeMapClicks();
+    ClickOn(Parts().Label45);
+    EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{Expected("kaartnedplaatsen.bmp")});
+    EXPECT_TRUE(Parts().Panel16->Shown());
+    EXPECT_EQ(Parts().Image1->Image(), mapBefore);
+    EXPECT_TRUE(Parts().Edit6->Text().isEmpty()) << "the fields were refreshed";
+    EXPECT_TRUE(Parts().Image43->Shown()) << "the button stays until the timer's tick";
+    EXPECT_TRUE(Parts().Timer1->Enabled());
+    TypeName("EPE"); // the editor works all the same
+    EXPECT_EQ(PlaceNameText(Table(), 1), "EPE");
+}
+
+TEST_P(EditorMapFailure, OnClosingTheEditsStayUnsavedInMemory)
+{
+    StartWith({{"ZWOLLE", 500, 100}, {"ASSEN", 600, 200}});
+    const auto stored = m_folder.Read("plaatsen.dat");
+    OpenEditor();
+    TypeName("ZEIST");
+    BreakMap("kaartnedzonderplaatsen.bmp");
+    const int deckBefore = Form().Deck().DeckRemaining;
+    Klaar();
+    EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{Expected("kaartnedzonderplaatsen.bmp")});
+    EXPECT_FALSE(Parts().Panel16->Shown());
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), stored);
+    EXPECT_EQ(PlaceNameText(Table(), 1), "ZEIST") << "not sorted";
+    EXPECT_EQ(Form().Deck().DeckRemaining, deckBefore);
+    // A later "KLAAR" that gets past the picture saves the edits.
+    m_errors.Clear();
+    std::filesystem::copy_file(std::string(VENDRIMO_ASSETS_DIR) + "/kaartnedzonderplaatsen.bmp",
+                               m_folder.Path("kaartnedzonderplaatsen.bmp"), std::filesystem::copy_options::overwrite_existing);
+    OpenEditor();
+    Klaar();
+    EXPECT_TRUE(m_errors.Texts().empty());
+    EXPECT_EQ(PlaceNameText(TableFromBytes(m_folder.Read("plaatsen.dat")), 1), "ASSEN");
+    EXPECT_EQ(PlaceNameText(TableFromBytes(m_folder.Read("plaatsen.dat")), 2), "ZEIST");
+}
+
+TEST_F(PlaceEditor, APlaceFileThatCannotBeWrittenEndsKlaarAfterTheSort)
+{
+    StartWith({{"ZWOLLE", 500, 100}, {"ASSEN", 600, 200}});
+    const auto stored = m_folder.Read("plaatsen.dat");
+    OpenEditor();
+    TypeName("ZEIST");
+    {
+        ScopedFault fault({.faults = {{Call::WriteAt, 0, ENOSPC}}});
+        Klaar();
+    }
+    EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"Disk full."});
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), stored);
+    EXPECT_EQ(PlaceNameText(Table(), 1), "ASSEN") << "the table in memory is already sorted";
+    EXPECT_EQ(PlaceNameText(Table(), 2), "ZEIST");
+    EXPECT_EQ(Parts().ListBox1->ItemText(0), "ZEIST") << "the list keeps its previous state";
+    EXPECT_EQ(Form().Deck().DeckRemaining, 2);
+}

@@ -1,0 +1,105 @@
+// Start-up and shut-down: creating or loading the place file, one activation, and the two ways out.
+#include "tests/support/window_fixture.h"
+
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/picture.h"
+#include "tests/support/fault_calls.h"
+
+#include <QTest>
+#include <cerrno>
+
+namespace {
+class StartUp : public WindowTest {};
+} // namespace
+
+TEST_F(StartUp, InAnEmptyFolderAnEmptyPlaceFileIsCreatedAndNoGameStarts)
+{
+    PrepareFolder(std::nullopt);
+    Start();
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), std::vector<unsigned char>(4804, 0));
+    EXPECT_EQ(Form().Places().PlaceCount, 0);
+    EXPECT_EQ(Parts().ListBox1->ItemCount(), 200);
+    const QImage before = Screenshot();
+    ClickOn(Parts().Label39);
+    EXPECT_EQ(Screenshot(), before) << "OPNIEUW changed the screen without places";
+    EXPECT_TRUE(m_errors.Texts().empty());
+}
+
+TEST_F(StartUp, AnExistingFileIsLoadedAtActivationAndLeftAsItWas)
+{
+    PrepareFolder(std::vector<FixturePlace>{{"ALMERE"}, {"ZWOLLE"}});
+    const auto stored = m_folder.Read("plaatsen.dat");
+    Create();
+    EXPECT_TRUE(Parts().ListBox1->ItemText(0).isEmpty()) << "the list is filled at activation, not before";
+    Show();
+    EXPECT_EQ(Parts().ListBox1->ItemText(0), "ALMERE");
+    EXPECT_EQ(Parts().ListBox1->ItemText(1), "ZWOLLE");
+    EXPECT_EQ(Form().Deck().DeckRemaining, 2);
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), stored);
+}
+
+TEST_F(StartUp, AFileThatCanNeitherBeOpenedNorCreatedGivesTwoErrorsAndTheInitialWindow)
+{
+    PrepareFolder(std::nullopt);
+    // As in a folder the user may not write to: the file is not there and cannot be made.
+    ScopedFault fault({.faults = {{Call::Open, 1, ENOENT}, {Call::Open, 2, EACCES}, {Call::Open, 0, ENOENT}}});
+    Create();
+    EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"File access denied."}) << "before the window is shown";
+    Show();
+    EXPECT_EQ(m_errors.Texts(), (std::vector<std::string>{"File access denied.", "File not found."}));
+    EXPECT_EQ(Parts().ListBox1->ItemCount(), 200);
+    EXPECT_TRUE(Parts().ListBox1->ItemText(0).isEmpty());
+    EXPECT_EQ(Form().Deck().DeckRemaining, 0);
+    EXPECT_TRUE(Parts().Image14->isVisible());
+    EXPECT_FALSE(m_folder.Exists("plaatsen.dat"));
+}
+
+TEST_F(StartUp, ActivationRunsOnceWhateverComesAfter)
+{
+    StartWith({{"EDE"}});
+    m_folder.Write("plaatsen.dat", BytesOf(TableOf({{"ZEIST"}, {"EPE"}})));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    Form().showMinimized();
+    Form().showNormal();
+    Wait(50);
+    EXPECT_EQ(Parts().ListBox1->ItemText(0), "EDE");
+    EXPECT_EQ(Form().Places().PlaceCount, 1);
+}
+
+TEST_F(StartUp, StoppenClosesThePlaceFileAndEndsTheProgram)
+{
+    StartWith({{"EDE"}});
+    ASSERT_TRUE(Form().PlaceFileOpen());
+    ClickOn(Parts().Label41);
+    EXPECT_TRUE(ShutDownRequested());
+    EXPECT_FALSE(Form().PlaceFileOpen());
+    EXPECT_TRUE(m_errors.Texts().empty());
+}
+
+TEST_F(StartUp, TheCloseButtonClosesThePlaceFile)
+{
+    StartWith({{"EDE"}});
+    EXPECT_TRUE(Form().close());
+    EXPECT_FALSE(Form().PlaceFileOpen());
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_TRUE(m_errors.Texts().empty());
+}
+
+TEST_F(StartUp, AFailedCloseIsShownAndTheProgramStillEnds)
+{
+    PrepareFolder(std::vector<FixturePlace>{{"EDE"}});
+    {
+        ScopedFault fault({.faults = {{Call::Open, 0, EACCES}}});
+        Start(); // every open fails, so the file is never open
+    }
+    m_errors.Clear();
+    ClickOn(Parts().Label41);
+    EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"I/O error 103."});
+    EXPECT_TRUE(ShutDownRequested());
+}

@@ -1,0 +1,100 @@
+// The list box in a shown window: item height, the click event for mouse and keyboard
+// selections only, and code that sets the selection or an item's text without side effects.
+#include "platform/list_box.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class List : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_window.resize(260, 500);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        m_list->SetOnClick([this] { m_clicksSeen.push_back(m_list->ItemIndex()); });
+    }
+    // The middle of item `index` in window coordinates.
+    QPoint Item(int index) const
+    {
+        return m_list->viewport()->mapTo(&m_window, m_list->visualItemRect(m_list->item(index)).center());
+    }
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(m_window.windowHandle(), button, Qt::NoModifier, at);
+    }
+
+    QWidget m_window;
+    ListBox* m_list = new ListBox(&m_window, {12, 14, 221, 473}, 200, 13);
+    std::vector<int> m_clicksSeen; // the selected index each click event saw
+};
+
+} // namespace
+
+TEST_F(List, HoldsItsEmptyItemsThirteenPixelsApart)
+{
+    ASSERT_EQ(m_list->ItemCount(), 200);
+    EXPECT_TRUE(m_list->ItemText(199).isEmpty());
+    EXPECT_EQ(m_list->visualItemRect(m_list->item(0)).height(), 13);
+    EXPECT_EQ(m_list->visualItemRect(m_list->item(5)).top() - m_list->visualItemRect(m_list->item(0)).top(), 65);
+    EXPECT_TRUE(m_list->verticalScrollBar()->isVisible());
+    EXPECT_EQ(m_list->ItemIndex(), -1);
+}
+
+TEST_F(List, APressOnAnItemSelectsItAndRunsOnce)
+{
+    Press(Item(3));
+    EXPECT_EQ(m_list->ItemIndex(), 3);
+    EXPECT_EQ(m_clicksSeen, std::vector<int>{3});
+    Press(Item(6), Qt::RightButton);
+    EXPECT_EQ(m_list->ItemIndex(), 3) << "only the left button selects";
+    EXPECT_EQ(m_clicksSeen.size(), 1u);
+}
+
+TEST_F(List, MovingWithTheButtonHeldDoesNotSelectAnotherItem)
+{
+    QTest::mousePress(m_window.windowHandle(), Qt::LeftButton, Qt::NoModifier, Item(1));
+    QTest::mouseMove(m_window.windowHandle(), Item(2));
+    QTest::mouseMove(m_window.windowHandle(), Item(4));
+    QTest::mouseRelease(m_window.windowHandle(), Qt::LeftButton, Qt::NoModifier, Item(4));
+    EXPECT_EQ(m_list->ItemIndex(), 1);
+    EXPECT_EQ(m_clicksSeen, std::vector<int>{1});
+}
+
+TEST_F(List, KeysThatMoveTheSelectionRun)
+{
+    m_list->setFocus();
+    EXPECT_EQ(m_list->ItemIndex(), -1) << "taking the focus chooses nothing";
+    QTest::keyClick(m_list, Qt::Key_Down);
+    EXPECT_EQ(m_list->ItemIndex(), 0);
+    m_list->SetItemIndex(2);
+    QTest::keyClick(m_list, Qt::Key_Down);
+    EXPECT_EQ(m_list->ItemIndex(), 3);
+    EXPECT_EQ(m_clicksSeen, (std::vector<int>{0, 3}));
+    m_list->SetItemIndex(0);
+    QTest::keyClick(m_list, Qt::Key_Up); // already at the top
+    QTest::keyClick(m_list, Qt::Key_Home);
+    EXPECT_EQ(m_list->ItemIndex(), 0);
+    EXPECT_EQ(m_clicksSeen.size(), 2u);
+}
+
+TEST_F(List, CodeThatSetsTheSelectionOrATextRunsNothing)
+{
+    m_list->SetItemIndex(150);
+    EXPECT_EQ(m_list->ItemIndex(), 150);
+    const int scrolled = m_list->verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0) << "the selected item is brought into view";
+    m_list->SetItemText(150, "ZEIST");
+    m_list->SetItemText(0, "ASSEN");
+    EXPECT_EQ(m_list->ItemText(150), "ZEIST");
+    EXPECT_EQ(m_list->ItemIndex(), 150);
+    EXPECT_TRUE(m_list->item(150)->isSelected());
+    EXPECT_EQ(m_list->verticalScrollBar()->value(), scrolled);
+    m_list->SetItemIndex(-1);
+    EXPECT_EQ(m_list->ItemIndex(), -1);
+    EXPECT_TRUE(m_list->selectedItems().isEmpty());
+    EXPECT_TRUE(m_clicksSeen.empty());
+}

@@ -1,0 +1,120 @@
+// Starting the window in a temp folder and driving it through its QWindow.
+#include "tests/support/window_fixture.h"
+
+#include "main_window/artwork.h"
+#include "main_window/keyboard_layout.h"
+#include "platform/activation.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+
+#include <QTest>
+#include <QWindow>
+#include <filesystem>
+
+namespace {
+
+void RegisterFontsOnce()
+{
+    static const bool registered = [] {
+        RegisterBundledFonts();
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+QPoint MiddleOf(const QWidget* control)
+{
+    return control->mapTo(control->window(), control->rect().center());
+}
+
+QPoint KeyPoint(char ch)
+{
+    if (ch == ' ')
+        return {154, 403};
+    const KeyPlace& place = KeyPlaceOf(ch);
+    return {place.tileLeft + 13, place.tileTop + 12};
+}
+
+WindowTest::WindowTest() { RegisterFontsOnce(); }
+
+WindowTest::~WindowTest()
+{
+    m_form.reset();
+    m_inFolder.reset();
+}
+
+void WindowTest::PrepareFolder(const std::optional<std::vector<FixturePlace>>& places, int count)
+{
+    if (places)
+        m_folder.Write("plaatsen.dat", BytesOf(TableOf(*places, count)));
+    for (const char* map : {"kaartnedplaatsen.bmp", "kaartnedzonderplaatsen.bmp"})
+        std::filesystem::copy_file(std::string(VENDRIMO_ASSETS_DIR) + "/" + map, m_folder.Path(map),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+void WindowTest::Create()
+{
+    m_inFolder = std::make_unique<ScopedCurrentFolder>(m_folder.Path());
+    m_form = std::make_unique<TForm1>(kPlaceFileName, [this] { m_shutDown = true; });
+}
+
+void WindowTest::Start()
+{
+    Create();
+    Show();
+}
+
+void WindowTest::Show()
+{
+    m_form->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_form->Activation().HasRun(); }, 5000));
+}
+
+void WindowTest::StartWith(const std::vector<FixturePlace>& places, int count)
+{
+    PrepareFolder(places, count);
+    Start();
+}
+
+void WindowTest::Click(QPoint at, Qt::MouseButton button)
+{
+    QTest::mouseClick(m_form->windowHandle(), button, Qt::NoModifier, at);
+}
+
+void WindowTest::Press(QPoint at, Qt::MouseButton button)
+{
+    QTest::mousePress(m_form->windowHandle(), button, Qt::NoModifier, at);
+    QTest::mouseRelease(m_form->windowHandle(), button, Qt::NoModifier, at);
+}
+
+void WindowTest::DoubleClick(QPoint at) { QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at); }
+
+void WindowTest::ClickOn(const QWidget* control) { Click(MiddleOf(control)); }
+
+void WindowTest::ClickKeys(const std::string& letters)
+{
+    for (char ch : letters)
+        Click(KeyPoint(ch));
+}
+
+void WindowTest::Wait(int milliseconds) { QTest::qWait(milliseconds); }
+
+QImage WindowTest::Screenshot() const { return m_form->grab().toImage(); }
+
+QColor WindowTest::PixelAt(QPoint at) const { return Screenshot().pixelColor(at); }
+
+std::string WindowTest::SlotText() const
+{
+    const Controls& c = m_form->Parts();
+    const Panel* panels[] = {c.Panel1, c.Panel2,  c.Panel3,  c.Panel4,  c.Panel5,  c.Panel6,  c.Panel7, c.Panel8,
+                             c.Panel9, c.Panel10, c.Panel11, c.Panel12, c.Panel13, c.Panel14, c.Panel15};
+    const Label* labels[] = {c.Label1,  c.Label13, c.Label14, c.Label15, c.Label16, c.Label17, c.Label18, c.Label19,
+                             c.Label20, c.Label21, c.Label22, c.Label23, c.Label42, c.Label43, c.Label44};
+    std::string text;
+    for (int k = 0; k < 15 && panels[k]->Shown(); ++k)
+        text += labels[k]->Caption().toStdString();
+    return text;
+}
