@@ -15,6 +15,27 @@
 
 namespace {
 
+timespec g_start;
+
+// With VENDRIMO_BENCH_PHASES set, prints the time and peak memory reached at each start-up phase.
+void Phase(const char* name)
+{
+    if (qEnvironmentVariableIsEmpty("VENDRIMO_BENCH_PHASES"))
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const double ms = double(now.tv_sec - g_start.tv_sec) * 1e3 + double(now.tv_nsec - g_start.tv_nsec) / 1e6;
+    long peakKib = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld", &peakKib) == 1)
+                break;
+        std::fclose(status);
+    }
+    std::fprintf(stderr, "%-10s %7.2f ms  peak %6ld KiB\n", name, ms, peakKib);
+}
+
 // Waits for the first paint of the window, then lets the frame be flushed and reports.
 class FirstPaint : public QObject {
 public:
@@ -23,6 +44,7 @@ public:
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             QTimer::singleShot(0, [] {
+                Phase("painted");
                 timespec now{};
                 clock_gettime(CLOCK_REALTIME, &now);
                 std::printf("%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
@@ -41,11 +63,15 @@ private:
 
 int main(int argc, char* argv[])
 {
+    clock_gettime(CLOCK_MONOTONIC, &g_start);
     QApplication application(argc, argv);
+    Phase("app");
     FirstPaint firstPaint;
 #ifdef VENDRIMO_GAME_WINDOW
     RegisterBundledFonts();
+    Phase("fonts");
     TForm1 form;
+    Phase("window");
     form.installEventFilter(&firstPaint);
     form.ShowCentred();
 #else
@@ -55,5 +81,6 @@ int main(int argc, char* argv[])
     form.installEventFilter(&firstPaint);
     form.show();
 #endif
+    Phase("shown");
     return application.exec();
 }

@@ -1,7 +1,11 @@
 // Built-in pictures come from the program's resources; the fonts are registered from there too.
 #include "main_window/artwork.h"
 
-#include <QFontDatabase>
+#include "platform/font_setup.h"
+#include "platform/picture_file.h"
+
+#include <QResource>
+
 
 namespace {
 
@@ -14,28 +18,27 @@ QFont FontOf(const char* family, int pixels, Weight weight)
     return font;
 }
 
-QImage FromResource(const QString& name) { return QImage(QStringLiteral(":/assets/") + name); }
+// Built-in pictures go through the same checks and decoder as picture files, read in place.
+QImage FromResource(const QString& name)
+{
+    const QResource resource(QStringLiteral(":/assets/") + name);
+    return DecodePicture(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+}
 
 } // namespace
 
 QImage BuiltInPicture(Artwork artwork)
 {
-    switch (artwork) {
-    case Artwork::Map: return FromResource("map.bmp");
-    case Artwork::KeyTile: return FromResource("key_tile.bmp");
-    case Artwork::Button: return FromResource("button.bmp");
-    case Artwork::Marker: return FromResource("marker.bmp");
-    case Artwork::Icon: return FromResource("icon.bmp");
-    }
-    return {};
+    static const char* const files[] = {"map.bmp", "key_tile.bmp", "button.bmp", "marker.bmp", "icon.bmp"};
+    return FromResource(QLatin1String(files[static_cast<int>(artwork)]));
 }
 
 QImage StagePicture(int stage) { return FromResource(QStringLiteral("stage%1.bmp").arg(stage, 2, 10, QLatin1Char('0'))); }
 
 void RegisterBundledFonts()
 {
-    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "DejaVuSans-Bold.ttf"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + QLatin1String(file));
+    UseOnlyBundledFonts({":/assets/fonts/LiberationSans-Regular.ttf", ":/assets/fonts/LiberationSans-Bold.ttf",
+                         ":/assets/fonts/DejaVuSans-Bold.ttf"});
 }
 
 QFont SansSerifFont(int pixels, Weight weight) { return FontOf("Liberation Sans", pixels, weight); }

@@ -6,7 +6,7 @@
 
 enum class Artwork { Map, KeyTile, Button, Marker, Icon };
 
-// A built-in picture; stage 1..13 by StagePicture.
+// A built-in picture, decoded anew on each call (share the result); stage 1..13 by StagePicture.
 QImage BuiltInPicture(Artwork artwork);
 QImage StagePicture(int stage);
 

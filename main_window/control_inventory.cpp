@@ -29,10 +29,10 @@ Picture* NewPicture(QWidget* parent, QRect geometry, const QImage& image, Stretc
     return picture;
 }
 
-Picture* KeyTile(QWidget* form, char letter)
+Picture* KeyTile(QWidget* form, char letter, const QImage& tile)
 {
     const KeyPlace& place = KeyPlaceOf(letter);
-    return NewPicture(form, {place.tileLeft, place.tileTop, 26, 25}, BuiltInPicture(Artwork::KeyTile));
+    return NewPicture(form, {place.tileLeft, place.tileTop, 26, 25}, tile);
 }
 
 Label* KeyCaption(QWidget* form, char letter)
@@ -42,7 +42,10 @@ Label* KeyCaption(QWidget* form, char letter)
                      SansSerifFont(13, Weight::Bold), kYellow, Background::Opaque);
 }
 
-Picture* Button(QWidget* parent, int left, int top) { return NewPicture(parent, {left, top, 92, 23}, BuiltInPicture(Artwork::Button)); }
+Picture* Button(QWidget* parent, int left, int top, const QImage& button)
+{
+    return NewPicture(parent, {left, top, 92, 23}, button);
+}
 
 Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption, Background background = Background::Opaque)
 {
@@ -76,37 +79,39 @@ Label* EditorText(QWidget* panel, int left, int top, const char* text, const QFo
 void CreateControls(QWidget* form, Controls& c)
 {
     const QFont defaultFont = SansSerifFont(11);
+    const QImage tile = BuiltInPicture(Artwork::KeyTile); // shared by the 26 keys
+    const QImage button = BuiltInPicture(Artwork::Button); // shared by the buttons and the space bar
 
     c.Image1 = NewPicture(form, {408, 6, 601, 699}, BuiltInPicture(Artwork::Map), Stretch::Yes, SeeThrough::Yes);
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 
-    c.Image23 = KeyTile(form, 'I');
-    c.Image22 = KeyTile(form, 'H');
-    c.Image21 = KeyTile(form, 'G');
-    c.Image20 = KeyTile(form, 'F');
-    c.Image19 = KeyTile(form, 'E');
-    c.Image18 = KeyTile(form, 'D');
-    c.Image17 = KeyTile(form, 'C');
-    c.Image16 = KeyTile(form, 'B');
-    c.Image24 = KeyTile(form, 'J');
-    c.Image25 = KeyTile(form, 'K');
-    c.Image26 = KeyTile(form, 'L');
-    c.Image27 = KeyTile(form, 'M');
-    c.Image28 = KeyTile(form, 'N');
-    c.Image29 = KeyTile(form, 'O');
-    c.Image30 = KeyTile(form, 'P');
-    c.Image31 = KeyTile(form, 'Q');
-    c.Image32 = KeyTile(form, 'R');
-    c.Image33 = KeyTile(form, 'S');
-    c.Image34 = KeyTile(form, 'T');
-    c.Image35 = KeyTile(form, 'U');
-    c.Image36 = KeyTile(form, 'V');
-    c.Image37 = KeyTile(form, 'W');
-    c.Image38 = KeyTile(form, 'X');
-    c.Image39 = KeyTile(form, 'Y');
-    c.Image40 = KeyTile(form, 'Z');
-    c.Image15 = KeyTile(form, 'A');
+    c.Image23 = KeyTile(form, 'I', tile);
+    c.Image22 = KeyTile(form, 'H', tile);
+    c.Image21 = KeyTile(form, 'G', tile);
+    c.Image20 = KeyTile(form, 'F', tile);
+    c.Image19 = KeyTile(form, 'E', tile);
+    c.Image18 = KeyTile(form, 'D', tile);
+    c.Image17 = KeyTile(form, 'C', tile);
+    c.Image16 = KeyTile(form, 'B', tile);
+    c.Image24 = KeyTile(form, 'J', tile);
+    c.Image25 = KeyTile(form, 'K', tile);
+    c.Image26 = KeyTile(form, 'L', tile);
+    c.Image27 = KeyTile(form, 'M', tile);
+    c.Image28 = KeyTile(form, 'N', tile);
+    c.Image29 = KeyTile(form, 'O', tile);
+    c.Image30 = KeyTile(form, 'P', tile);
+    c.Image31 = KeyTile(form, 'Q', tile);
+    c.Image32 = KeyTile(form, 'R', tile);
+    c.Image33 = KeyTile(form, 'S', tile);
+    c.Image34 = KeyTile(form, 'T', tile);
+    c.Image35 = KeyTile(form, 'U', tile);
+    c.Image36 = KeyTile(form, 'V', tile);
+    c.Image37 = KeyTile(form, 'W', tile);
+    c.Image38 = KeyTile(form, 'X', tile);
+    c.Image39 = KeyTile(form, 'Y', tile);
+    c.Image40 = KeyTile(form, 'Z', tile);
+    c.Image15 = KeyTile(form, 'A', tile);
 
     c.Label2 = KeyCaption(form, 'A');
     c.Label3 = KeyCaption(form, 'B');
@@ -135,18 +140,18 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label37 = KeyCaption(form, 'Y');
     c.Label38 = KeyCaption(form, 'Z');
 
-    c.Image41 = Button(form, 108, 436);
+    c.Image41 = Button(form, 108, 436, button);
     c.Label39 = ButtonCaption(form, 124, 441, "OPNIEUW");
     c.Label40 = new Label(form, {517, 233}, "GERADEN", ArialBlackFont(64), kPaleYellow, Background::Transparent);
     c.Label40->SetShown(false);
-    c.Image88 = Button(form, 859, 598);
+    c.Image88 = Button(form, 859, 598, button);
     c.Label41 = ButtonCaption(form, 875, 603, "STOPPEN");
     c.Image42 = NewPicture(form, {404, 560, 11, 12}, BuiltInPicture(Artwork::Marker));
-    c.Image43 = Button(form, 428, 14);
+    c.Image43 = Button(form, 428, 14, button);
     c.Label45 = ButtonCaption(form, 437, 19, "AANPASSEN");
     c.Image43->SetShown(false);
     c.Label45->SetShown(false);
-    c.Image45 = NewPicture(form, {64, 392, 181, 23}, BuiltInPicture(Artwork::Button), Stretch::Yes);
+    c.Image45 = NewPicture(form, {64, 392, 181, 23}, button, Stretch::Yes);
 
     c.Image2 = Stage(form, {89, 30, 217, 221}, 1);
     c.Label56 = new Label(form, {275, 184}, "", SansSerifFont(19, Weight::Bold), kWindowText, Background::Transparent);
@@ -206,7 +211,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label48 = EditorText(editor, 254, 56, "nummer", defaultFont);
     c.Label49 = EditorText(editor, 16, 110, "Na het intypen van de plaats (maximaal 15 tekens)", defaultFont);
     c.Label50 = EditorText(editor, 16, 124, "klik op de kaart waar de plaats moet verschijnen", defaultFont);
-    c.Image44 = Button(editor, 285, 598);
+    c.Image44 = Button(editor, 285, 598, button);
     c.Label51 = ButtonCaption(editor, 312, 603, "KLAAR", Background::Transparent);
     c.Label52 = EditorText(editor, 240, 180, "Zorg ervoor dat er in de", SansSerifFont(11, Weight::Bold), kRed);
     c.Label53 = EditorText(editor, 240, 196, "lijst geen lege regels", SansSerifFont(11, Weight::Bold), kRed);

@@ -4,37 +4,34 @@
 #include "platform/picture_file.h"
 
 #include <QPainter>
+#include <vector>
 
-QImage ScaleByWholePixels(const QImage& image, QSize size)
+QImage PreparePicture(const QImage& image, QSize size, SeeThrough seeThrough)
 {
-    if (image.isNull() || size.isEmpty() || image.size() == size)
+    if (image.isNull() || size.isEmpty())
+        return {};
+    if (seeThrough == SeeThrough::No && size == image.size())
         return image;
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    QImage scaled(size, QImage::Format_ARGB32);
-    const int sourceWidth = source.width();
-    const int sourceHeight = source.height();
+    const bool plain = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage source = plain ? image : image.convertToFormat(QImage::Format_RGB32);
+    const int width = source.width();
+    const int height = source.height();
+    const QRgb opaque = 0xFF000000u;
+    const QRgb key = reinterpret_cast<const QRgb*>(source.constScanLine(height - 1))[0] | opaque;
+    const bool mask = seeThrough == SeeThrough::Yes;
+    QImage prepared(size, mask ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    std::vector<int> column(size_t(size.width()));
+    for (int x = 0; x < size.width(); ++x)
+        column[size_t(x)] = int(qint64(x) * width / size.width());
     for (int y = 0; y < size.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(int(qint64(y) * sourceHeight / size.height())));
-        auto* to = reinterpret_cast<QRgb*>(scaled.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            to[x] = from[qint64(x) * sourceWidth / size.width()];
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(int(qint64(y) * height / size.height())));
+        auto* to = reinterpret_cast<QRgb*>(prepared.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb pixel = from[column[size_t(x)]] | opaque;
+            to[x] = mask && pixel == key ? 0 : pixel;
+        }
     }
-    return scaled;
-}
-
-QImage WithSeeThroughColour(const QImage& image)
-{
-    if (image.isNull())
-        return image;
-    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb seeThrough = masked.pixel(0, masked.height() - 1) | 0xFF000000u;
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x)
-            if ((line[x] | 0xFF000000u) == seeThrough)
-                line[x] = 0;
-    }
-    return masked;
+    return prepared;
 }
 
 Picture::Picture(QWidget* parent, QRect geometry, Stretch stretch, SeeThrough seeThrough)
@@ -54,13 +51,13 @@ void Picture::LoadFromFile(const std::string& fileName) { SetPicture(LoadPicture
 
 void Picture::Prepare()
 {
-    const QImage masked = m_seeThrough == SeeThrough::Yes ? WithSeeThroughColour(m_image) : m_image;
-    m_prepared = m_stretch == Stretch::Yes ? ScaleByWholePixels(masked, size()) : masked;
+    m_prepared = PreparePicture(m_image, m_stretch == Stretch::Yes ? size() : m_image.size(), m_seeThrough);
+    m_preparedFor = size();
 }
 
 void Picture::resizeEvent(QResizeEvent*)
 {
-    if (m_stretch == Stretch::Yes)
+    if (m_stretch == Stretch::Yes && size() != m_preparedFor)
         Prepare();
 }
 

@@ -30,13 +30,12 @@ private:
 
     Stretch m_stretch;
     SeeThrough m_seeThrough;
-    QImage m_image;    // as given
-    QImage m_prepared; // masked and scaled, ready to draw
+    QImage m_image;      // as given
+    QImage m_prepared;   // masked and scaled, ready to draw
+    QSize m_preparedFor; // the control's size m_prepared was made for
 };
 
-// `image` scaled to `size` by dropping or repeating whole pixels: target pixel (x, y) shows
-// source pixel (x * width / target width, y * height / target height), rounded down.
-QImage ScaleByWholePixels(const QImage& image, QSize size);
-
-// `image` with every pixel of its bottom-left pixel's colour made fully transparent.
-QImage WithSeeThroughColour(const QImage& image);
+// `image` as drawn at `size`, by dropping or repeating whole pixels: target pixel (x, y) shows
+// source pixel (x * width / target width, y * height / target height), rounded down. With
+// see-through, every pixel of the colour of the source's bottom-left pixel is transparent.
+QImage PreparePicture(const QImage& image, QSize size, SeeThrough seeThrough);

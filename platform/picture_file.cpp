@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +90,46 @@ void CheckBitmapHeaders(const QByteArray& bytes)
         NotValid();
 }
 
+// The common case decoded directly, in one pass: uncompressed 8-bit and 24-bit pictures with an
+// info header (everything the game itself ships). Others are left to Qt. Call after the checks.
+std::optional<QImage> DecodeCommonBitmap(const QByteArray& bytes)
+{
+    const std::uint32_t headerSize = Unsigned(bytes, kFileHeaderSize, 4);
+    const std::uint32_t bitCount = Unsigned(bytes, 28, 2);
+    if (headerSize == kCoreHeaderSize || Unsigned(bytes, 30, 4) != kBiRgb || (bitCount != 8 && bitCount != 24))
+        return std::nullopt;
+    const int width = Signed32(bytes, 18);
+    const std::int32_t height = Signed32(bytes, 22);
+    const int rows = height < 0 ? -height : height;
+    std::uint32_t paletteColours = 0;
+    QRgb palette[256] = {};
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    if (bitCount == 8) {
+        const std::uint32_t used = Unsigned(bytes, 46, 4);
+        paletteColours = used != 0 ? std::min<std::uint32_t>(used, 256) : 256;
+        const unsigned char* entry = data + kFileHeaderSize + headerSize;
+        for (std::uint32_t k = 0; k < paletteColours; ++k, entry += 4)
+            palette[k] = qRgb(entry[2], entry[1], entry[0]);
+    }
+    const std::int64_t afterHeaders = kFileHeaderSize + headerSize + paletteColours * 4;
+    const std::int64_t dataStart = std::max<std::int64_t>(Unsigned(bytes, 10, 4), afterHeaders);
+    const std::int64_t rowBytes = (std::int64_t(width) * bitCount + 31) / 32 * 4;
+    QImage image(width, rows, QImage::Format_RGB32);
+    if (image.isNull())
+        NotValid();
+    for (int row = 0; row < rows; ++row) {
+        const unsigned char* from = data + dataStart + rowBytes * row;
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(height < 0 ? row : rows - 1 - row));
+        if (bitCount == 24)
+            for (int x = 0; x < width; ++x, from += 3)
+                to[x] = qRgb(from[2], from[1], from[0]);
+        else
+            for (int x = 0; x < width; ++x)
+                to[x] = from[x] < paletteColours ? palette[from[x]] : qRgb(0, 0, 0);
+    }
+    return image;
+}
+
 } // namespace
 
 QImage DecodePicture(const QByteArray& bytes)
@@ -100,6 +141,8 @@ QImage DecodePicture(const QByteArray& bytes)
     if (!bytes.startsWith("BM"))
         NotValid();
     CheckBitmapHeaders(bytes);
+    if (auto image = DecodeCommonBitmap(bytes))
+        return *image;
 
     QByteArray data = bytes;
     QBuffer buffer(&data);

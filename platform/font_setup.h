@@ -1,0 +1,11 @@
+// Makes the program's bundled fonts the only ones the toolkit sees.
+#pragma once
+
+#include <initializer_list>
+
+// Gives the font system an empty configuration of its own, so that neither the system's fonts
+// nor its font rules are read (every machine then draws the same glyphs, and start-up does not
+// parse the system's font configuration), and adds the font files at the given resource paths
+// without copying them. Call once, after the application object exists and before any text is
+// measured or drawn.
+void UseOnlyBundledFonts(std::initializer_list<const char*> resourcePaths);

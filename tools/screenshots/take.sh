@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Plays the game under Xvfb with xdotool, as a player clicks, and saves the screenshots in docs/:
+# the first screen, a won game, a lost game and the open place editor.
+# Needs a built game (scripts/play builds it) and the packages xvfb, xdotool and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+top=$PWD
+game=$top/build/app/vendrimo
+play=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$play"' EXIT
+cp assets/kaartnedplaatsen.bmp assets/kaartnedzonderplaatsen.bmp "$play/"
+
+# A place file holding only DEN HAAG, at its starter position, so the word is known.
+python3 - "$top/assets/plaatsen.dat" "$play/plaatsen.dat" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+names = [bytes(data[16 * k + 1:16 * k + 1 + data[16 * k]]) for k in range(200)]
+k = names.index(b'DEN HAAG')
+left, top = struct.unpack_from('<i', data, 3200 + 4 * k)[0], struct.unpack_from('<i', data, 4000 + 4 * k)[0]
+out = bytearray(4804)
+out[0:9] = b'\x08DEN HAAG'
+struct.pack_into('<i', out, 3200, left)
+struct.pack_into('<i', out, 4000, top)
+struct.pack_into('<i', out, 4800, 1)
+open(sys.argv[2], 'wb').write(out)
+PY
+
+export DISPLAY=:77
+Xvfb "$DISPLAY" -screen 0 1015x711x24 >/dev/null 2>&1 &
+sleep 1
+(cd "$play" && "$game" >/dev/null 2>&1 &)
+sleep 2
+shot() { import -window root "$top/docs/$1"; }
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.2; }
+key() { # the middle of a key tile, by letter
+  case $1 in
+    Q) click 30 319;; W) click 59 319;; E) click 89 319;; R) click 119 319;; T) click 147 319;;
+    Y) click 175 319;; U) click 203 319;; I) click 233 319;; O) click 262 319;; P) click 290 319;;
+    A) click 43 347;; S) click 73 347;; D) click 103 347;; F) click 131 347;; G) click 159 347;;
+    H) click 187 347;; J) click 216 347;; K) click 244 347;; L) click 272 347;;
+    Z) click 53 375;; X) click 85 375;; C) click 115 375;; V) click 145 375;; B) click 175 375;;
+    N) click 204 375;; M) click 234 375;; " ") click 154 403;;
+  esac
+}
+shot screenshot.png
+click 154 447                        # OPNIEUW
+for k in D E N Q H A G " "; do key "$k"; done
+sleep 0.5
+shot screenshot-won.png
+click 154 447
+for k in Q W R T Y U I O P S F J K; do key "$k"; done
+sleep 0.3
+shot screenshot-lost.png
+for x in 700 730 760; do click "$x" 400; done
+click 474 25                         # AANPASSEN
+sleep 0.3
+shot screenshot-editor.png
+echo "screenshots written to docs/"
