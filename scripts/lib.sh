@@ -1,9 +1,13 @@
 # Shared by the scripts: installs the Debian packages a step needs when they are missing.
 # shellcheck shell=bash
 
-BUILD_PACKAGES="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev"
+BUILD_PACKAGES="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev libfontconfig-dev"
 PLAY_PACKAGES="qt6-qpa-plugins libqt6gui6 libqt6widgets6"
 DESKTOP_TEST_PACKAGES="xvfb xauth xdotool openbox x11-utils"
+# The install check (scripts/check-install, run by ctest): desktop-file-validate, appstreamcli, groff.
+INSTALL_CHECK_PACKAGES="desktop-file-utils appstream groff-base"
+# The Debian package and its check in a fresh root (scripts/debootstrap-check): dpkg-shlibdeps, debootstrap.
+DEB_CHECK_PACKAGES="dpkg-dev debootstrap"
 
 # EnsurePackages PACKAGE...: apt-get install whatever is not installed yet.
 EnsurePackages() {
