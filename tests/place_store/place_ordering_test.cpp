@@ -1,30 +1,15 @@
 // Sorting the places in play by the byte order of their names.
 #include "place_store/place_ordering.h"
 
+#include "tests/support/place_fixture.h"
+
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-struct Place {
-    std::string name;
-    std::int32_t left;
-    std::int32_t top;
-};
-
-PlaceTable TableOf(const std::vector<Place>& places)
-{
-    PlaceTable table;
-    std::memset(&table, 0, sizeof table);
-    for (std::size_t k = 0; k < places.size(); ++k) {
-        StoreName(table.PlaceName[k], places[k].name);
-        table.MarkerLeft[k] = places[k].left;
-        table.MarkerTop[k] = places[k].top;
-    }
-    table.PlaceCount = static_cast<std::int32_t>(places.size());
-    return table;
-}
+using Place = FixturePlace;
 
 std::vector<Place> PlacesOf(const PlaceTable& table, int count)
 {
