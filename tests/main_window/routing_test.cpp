@@ -102,6 +102,12 @@ TEST_F(Routing, ADoubleClickCountsOnceAndOtherButtonsGiveNoClick)
     EXPECT_EQ(MapClicks(), 1);
     Click({700, 460});
     EXPECT_EQ(MapClicks(), 2);
+
+    // On "OPNIEUW" and on a key as well: one game drawn, one miss counted.
+    DoubleClick(MiddleOf(Parts().Label39));
+    EXPECT_EQ(Form().Deck().DeckRemaining, 1);
+    DoubleClick(KeyPoint('Q'));
+    EXPECT_EQ(Form().State().WrongCount, 1);
 }
 
 TEST_F(Routing, AReleaseOutsideThePressedControlIsNoClick)

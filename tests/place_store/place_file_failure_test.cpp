@@ -92,6 +92,9 @@ TEST(PlaceFileFailure, TooManyOpenFiles)
     const std::string answer = RunInChild(ChildUser::Same, [&] {
         PlaceTable table = TableWith("EDE", 1);
         PlaceFile file(folder.Path("plaatsen.dat"));
+        // The sanitizers' runtime opens files the first time it checks an exception's type;
+        // let it do that before the limit leaves it none.
+        (void)ErrorOf([] { throw InOutError(kFileNotFound); });
         rlimit limit{3, 3}; // standard input, output and error use them all
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
             return std::string("setrlimit failed");
