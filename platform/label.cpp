@@ -9,7 +9,9 @@ Label::Label(QWidget* parent, QPoint position, const QString& caption, const QFo
     : GraphicControl(parent), m_caption(caption), m_textColour(textColour), m_background(background),
       m_backgroundColour(backgroundColour)
 {
-    setFont(font);
+    QFont unkerned = font;
+    unkerned.setKerning(false);
+    setFont(unkerned);
     move(position);
     FitToText();
 }
@@ -31,10 +33,15 @@ void Label::SetTextColour(QColor colour)
     update();
 }
 
+// The width is the sum of the characters' advances: captions are drawn without kerning, and
+// this needs no text shaping, which would cost more than everything else a label does.
 void Label::FitToText()
 {
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(m_caption), metrics.height());
+    int width = 0;
+    for (QChar ch : m_caption)
+        width += metrics.horizontalAdvance(ch);
+    resize(width, metrics.height());
 }
 
 void Label::paintEvent(QPaintEvent*)
