@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName("nl.vendrimo.Vendrimo"); // the menu entry the window belongs to
     RegisterBundledFonts();
     TForm1 form;
     form.ShowCentred();

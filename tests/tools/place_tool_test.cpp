@@ -1,0 +1,118 @@
+// The command line: list's lines, usage mistakes, and a place file that is replaced whole or not at all.
+#include "tools/place_tool/file_access.h"
+
+#include "tests/support/fault_calls.h"
+#include "tests/support/place_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tools/tool_run.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// "ÉDE" in Windows-1252: a name with an accented capital.
+const std::string kEde = "\xC9\x44\x45";
+
+std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+} // namespace
+
+TEST(PlaceTool, ListShowsPlacesInPlayAndNamedOrPlacedOnesBeyond)
+{
+    TempFolder folder;
+    PlaceTable table = TableOf({{"ASSEN", 880, 200}, {"", 0, 0}, {kEde, 700, 330}}, 2);
+    MarkerTopOf(table, 5) = 44;
+    StoreName(PlaceNameOf(table, 200), "LAATSTE\x81");
+    folder.Write("plaatsen.dat", BytesOf(table));
+    ScopedCurrentFolder here(folder.Path());
+    const ToolRun run = RunTool({"list"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, " nr  naam             links  boven\n"
+                       "  1  ASSEN              880    200  in spel\n"
+                       "  2                       0      0  in spel\n"
+                       "  3  ÉDE                700    330  buiten spel\n"
+                       "  5                       0     44  buiten spel\n"
+                       "200  LAATSTE\\x81          0      0  buiten spel\n"
+                       "2 plaatsen in spel (PlaceCount), 3 buiten spel\n");
+}
+
+TEST(PlaceTool, WrongUseAndUnreadableFilesExitWithTwo)
+{
+    TempFolder folder;
+    folder.Write("kort.dat", {0, 0});
+    const std::string hint = " (zie vendrimo-plaatsen --help)\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{}, "geef een opdracht: list, check, export of import" + hint},
+        {{"lijst"}, "onbekende opdracht \"lijst\"" + hint},
+        {{"import"}, "verkeerd aantal argumenten voor \"import\"" + hint},
+        {{"list", "extra"}, "verkeerd aantal argumenten voor \"list\"" + hint},
+        {{"list", "--bestand"}, "--bestand heeft een pad nodig" + hint},
+        {{"list", "--verbose"}, "onbekende optie \"--verbose\"" + hint},
+        {{"list", "--bestand", folder.Path("kort.dat")},
+         "\"" + folder.Path("kort.dat") + "\" is 2 bytes lang, korter dan de 4804 van een plaatsenbestand\n"},
+        {{"export", "--bestand", folder.Path()}, "kan \"" + folder.Path() + "\" niet lezen: is een map\n"},
+        {{"import", folder.Path("geen.csv")}, "kan \"" + folder.Path("geen.csv") + "\" niet lezen: bestaat niet\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(c.arguments);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(run.errors, "vendrimo-plaatsen: " + c.message);
+        EXPECT_EQ(run.out, "");
+    }
+    const ToolRun help = RunTool({"check", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.substr(0, 52), "Gebruik: vendrimo-plaatsen [--bestand PAD] OPDRACHT ");
+}
+
+TEST(PlaceTool, ExportWithoutFileWritesToStandardOutput)
+{
+    TempFolder folder;
+    folder.Write("plaatsen.dat", BytesOf(TableOf({{"ASSEN", 880, 200}, {" X ", 600, 300}})));
+    const ToolRun run = RunTool({"export", "--bestand", folder.Path("plaatsen.dat")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "nummer,naam,links,boven,in_spel\n1,ASSEN,880,200,ja\n2,\" X \",600,300,ja\n");
+}
+
+TEST(PlaceTool, FailedWriteLeavesTheOldFileAndNoNewOneBehind)
+{
+    TempFolder folder;
+    const std::vector<unsigned char> old = BytesOf(TableOf({{"ASSEN", 880, 200}}));
+    folder.Write("plaatsen.dat", old);
+    folder.Write("lijst.csv", Bytes("naam,links,boven\nZWOLLE,830,260\n"));
+    for (const Call call : {Call::WriteAt, Call::Close}) {
+        ScopedFault fault(FaultPlan{{{call, 1, ENOSPC}}});
+        const ToolRun run = RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors, "vendrimo-plaatsen: kan \"" + folder.Path("plaatsen.dat") +
+                                  "\" niet schrijven: de schijf is vol; het oude bestand is onveranderd\n");
+        EXPECT_EQ(folder.Read("plaatsen.dat"), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+    }
+    // Writes cut short and interrupted go on until the whole table is there.
+    ScopedFault fault(FaultPlan{{}, 1000, true});
+    EXPECT_EQ(RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")}).status, 0);
+    EXPECT_EQ(folder.Read("plaatsen.dat"), BytesOf(TableOf({{"ZWOLLE", 830, 260}})));
+    EXPECT_GE(fault.Calls(Call::WriteAt), 5);
+}
+
+TEST(PlaceTool, ReplacingKeepsPermissionsAndWritesThroughALink)
+{
+    TempFolder folder;
+    folder.Write("echt.dat", {1, 2, 3});
+    ::chmod(folder.Path("echt.dat").c_str(), 0640);
+    std::filesystem::create_symlink(folder.Path("echt.dat"), folder.Path("link.dat"));
+    EXPECT_EQ(ReplaceFile(folder.Path("link.dat"), "nieuw"), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.dat")));
+    EXPECT_EQ(folder.Read("echt.dat"), Bytes("nieuw"));
+    struct stat info {};
+    ::stat(folder.Path("echt.dat").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReplaceFile(folder.Path(), "x"),
+              "kan \"" + folder.Path() + "\" niet schrijven: het is geen gewoon bestand");
+}

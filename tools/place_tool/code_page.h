@@ -1,0 +1,25 @@
+// Names between the place file's Windows-1252 bytes and the UTF-8 of terminals and CSV files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Each byte as its character in UTF-8. The five bytes the code page leaves unassigned (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same number, so nothing is lost.
+std::string Utf8FromWindows1252(std::string_view bytes);
+
+// The characters of strict UTF-8 text; empty when the text is not valid UTF-8.
+std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
+
+// One character as UTF-8.
+std::string Utf8Of(char32_t character);
+
+// The Windows-1252 byte of `character`; empty when the code page has none.
+std::optional<unsigned char> Windows1252Byte(char32_t character);
+
+// True for the control characters: U+0000..U+001F, U+007F and U+0080..U+009F.
+bool IsControl(char32_t character);
+
+// A name for a terminal line: UTF-8, with control bytes written as \xNN.
+std::string DisplayName(std::string_view bytes);

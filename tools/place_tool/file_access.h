@@ -1,0 +1,21 @@
+// Reading a whole file, and replacing one whole so that it is never left half-written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct FileRead {
+    std::string bytes;
+    std::string failure; // empty when the file was read; else why not, in Dutch
+};
+
+// The file's bytes. Files above 16 MiB are refused: no place list or CSV export is that big.
+FileRead ReadWholeFile(const std::string& path);
+
+// Writes `bytes` to a new file beside `path`, flushes it to the disk and renames it over `path`
+// (through a symbolic link, onto the file it names). On any failure the new file is removed and
+// `path` keeps its old content. Returns why it failed, in Dutch; empty when it succeeded.
+std::string ReplaceFile(const std::string& path, std::string_view bytes);
+
+// A system error number in a few Dutch words.
+std::string ErrorText(int error);

@@ -1,0 +1,14 @@
+// Entry of `vendrimo-plaatsen`: hands the command line to the tool.
+#include "tools/place_tool/place_tool.h"
+
+#include <iostream>
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const int status = RunPlaceTool(arguments, std::cout, std::cerr);
+    std::cout.flush();
+    if (!std::cout)
+        return kExitTrouble; // a full disk or a closed pipe behind a redirected export
+    return status;
+}

@@ -1,0 +1,22 @@
+// Building a complete place table from a CSV list, refusing every row that the table cannot hold.
+#pragma once
+
+#include "place_store/place_table.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct PlaceImport {
+    PlaceTable table;                  // complete and sorted; only meaningful without refusals
+    std::vector<std::string> refusals; // one Dutch line per problem, with its line number
+    int inPlay = 0;
+    int outOfPlay = 0;
+};
+
+// Reads UTF-8 CSV (a leading byte-order mark and ';' as delimiter are accepted) with the columns
+// naam, links and boven and, optionally, nummer and in_spel ("ja" or "nee", default "ja").
+// The places in play become places 1..n, sorted by name as the editor's "KLAAR" sorts them, and
+// PlaceCount = n; their numbers in the CSV play no part. A place out of play keeps its number,
+// which must lie above n, and may have no position (0, 0). Everything else in the table is zero.
+PlaceImport ImportCsv(std::string_view csv);
