@@ -4,6 +4,10 @@
 BUILD_PACKAGES="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev libfontconfig-dev"
 PLAY_PACKAGES="qt6-qpa-plugins libqt6gui6 libqt6widgets6"
 DESKTOP_TEST_PACKAGES="xvfb xauth xdotool openbox x11-utils"
+# The fuzz targets (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
+FUZZ_PACKAGES="clang libclang-rt-14-dev"
+# The branch coverage report (scripts/coverage).
+COVERAGE_PACKAGES="gcovr"
 # The install check (scripts/check-install, run by ctest): desktop-file-validate, appstreamcli, groff.
 INSTALL_CHECK_PACKAGES="desktop-file-utils appstream groff-base"
 # The Debian package and its check in a fresh root (scripts/debootstrap-check): dpkg-shlibdeps, debootstrap.

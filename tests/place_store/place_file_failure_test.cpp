@@ -95,7 +95,9 @@ TEST(PlaceFileFailure, TooManyOpenFiles)
         // The sanitizers' runtime opens files the first time it checks an exception's type;
         // let it do that before the limit leaves it none.
         (void)ErrorOf([] { throw InOutError(kFileNotFound); });
-        rlimit limit{3, 3}; // standard input, output and error use them all
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = 3; // standard input, output and error use them all
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
             return std::string("setrlimit failed");
         return ErrorOf([&] { file.Load(table); }) + " | " + PlaceNameText(table, 1);

@@ -29,7 +29,7 @@ TEST(RecordFile, PartialAndInterruptedTransfersGoOnUntilTheRecordIsComplete)
     RecordFile file(kSize);
     file.Bind(folder.Path("r.dat"));
     const auto written = Pattern();
-    ScopedFault fault({.chunk = 1000, .interrupt = true});
+    ScopedFault fault({.faults = {}, .chunk = 1000, .interrupt = true});
     file.Create(IfExists::Truncate);
     file.Write(written.data());
     std::vector<unsigned char> read(kSize);
@@ -96,7 +96,111 @@ TEST(RecordFile, OpenErrorsMapOntoTheirRows)
     for (const Case& c : cases)
         EXPECT_EQ(OpenFailure("plaatsen.dat", c.error).Text(), c.text) << c.error;
     EXPECT_EQ(OpenFailure("/no/such/folder/plaatsen.dat", ENOENT).Text(), "Invalid filename");
+    EXPECT_EQ(OpenFailure("/vendrimo-no-such-file.dat", ENOENT).Text(), "File not found") << "a file in the root folder";
+    TempFolder folder;
+    folder.Write("plain", {});
+    EXPECT_EQ(OpenFailure(folder.Path("plain") + "/plaatsen.dat", ENOENT).Text(), "Invalid filename")
+        << "a file where the folder should be";
 }
+
+TEST(RecordFile, AnInterruptedOpenIsRepeatedAndAnInterruptedCloseStillCloses)
+{
+    TempFolder folder;
+    folder.Write("r.dat", Pattern());
+    RecordFile file(kSize);
+    file.Bind(folder.Path("r.dat"));
+    ScopedFault fault({.faults = {{Call::Open, 1, EINTR}, {Call::Close, 1, EINTR}}});
+    file.OpenExisting();
+    EXPECT_TRUE(file.IsOpen());
+    EXPECT_EQ(fault.Calls(Call::Open), 2);
+    file.Close(); // Linux has closed the descriptor when close reports EINTR: no failure, no retry
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(fault.Calls(Call::Close), 1);
+    EXPECT_FALSE(file.TakeStatus());
+}
+
+// Each operation's failure, raised or only recorded as the status.
+struct ModeCase {
+    const char* name;
+    int code;
+    void (*run)(RecordFile& file, const TempFolder& folder, OnFailure onFailure);
+};
+
+class RecordFileFailureModes : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(RecordFileFailureModes, RaiseThrowsTheCodeAndRecordKeepsItAsTheStatus)
+{
+    for (const OnFailure onFailure : {OnFailure::Raise, OnFailure::Record}) {
+        TempFolder folder;
+        folder.Write("r.dat", Pattern());
+        folder.Write("short.dat", std::vector<unsigned char>(10, 1));
+        RecordFile file(kSize);
+        file.Bind(folder.Path("r.dat"));
+        int raised = 0;
+        try {
+            GetParam().run(file, folder, onFailure);
+        } catch (const InOutError& error) {
+            raised = error.Code();
+        }
+        const auto status = file.TakeStatus();
+        if (onFailure == OnFailure::Raise) {
+            EXPECT_EQ(raised, GetParam().code);
+            EXPECT_FALSE(status);
+        } else {
+            EXPECT_EQ(raised, 0);
+            ASSERT_TRUE(status);
+            EXPECT_EQ(status->Code(), GetParam().code);
+        }
+        EXPECT_EQ(folder.Read("r.dat"), Pattern()) << "a failure changes no byte of the file";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, RecordFileFailureModes,
+    testing::Values(
+        ModeCase{"ReadWhenClosed", 103,
+                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
+                     std::vector<unsigned char> record(kSize, 9);
+                     file.Read(record.data(), onFailure);
+                     EXPECT_EQ(record, std::vector<unsigned char>(kSize, 9));
+                 }},
+        ModeCase{"WriteWhenClosed", 103,
+                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) { file.Write(Pattern().data(), onFailure); }},
+        ModeCase{"CloseWhenClosed", 103, [](RecordFile& file, const TempFolder&, OnFailure onFailure) { file.Close(onFailure); }},
+        ModeCase{"CreateWhereAFileIs", EEXIST,
+                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) { file.Create(IfExists::Fail, onFailure); }},
+        ModeCase{"ReadOfAShortFile", 100,
+                 [](RecordFile& file, const TempFolder& folder, OnFailure onFailure) {
+                     file.Bind(folder.Path("short.dat"));
+                     file.OpenExisting();
+                     std::vector<unsigned char> record(kSize);
+                     file.Read(record.data(), onFailure);
+                 }},
+        ModeCase{"ReadError", EIO,
+                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
+                     file.OpenExisting();
+                     std::vector<unsigned char> record(kSize);
+                     ScopedFault fault({.faults = {{Call::ReadAt, 1, EIO}}});
+                     file.Read(record.data(), onFailure);
+                 }},
+        ModeCase{"WriteOfNothing", 101,
+                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
+                     file.OpenExisting();
+                     ScopedFault fault({.faults = {{Call::WriteAt, 1, 0}}});
+                     file.Write(std::vector<unsigned char>(kSize).data(), onFailure);
+                 }},
+        ModeCase{"WriteError", 101,
+                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
+                     file.OpenExisting();
+                     ScopedFault fault({.faults = {{Call::WriteAt, 1, ENOSPC}}});
+                     file.Write(std::vector<unsigned char>(kSize).data(), onFailure);
+                 }},
+        ModeCase{"CloseError", EIO,
+                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
+                     file.OpenExisting();
+                     ScopedFault fault({.faults = {{Call::Close, 1, EIO}}});
+                     file.Close(onFailure);
+                 }}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 TEST(RecordFile, RecordedFailureIsTakenOnceAndRaisesNothing)
 {

@@ -3,8 +3,17 @@
 
 #include <exception>
 #include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#ifdef VENDRIMO_COVERAGE
+// The coverage build (scripts/coverage): the child writes its own counters, since _exit skips
+// the writer that runs at exit.
+extern "C" void __gcov_reset(void);
+extern "C" void __gcov_dump(void);
+#endif
 
 std::string RunInChild(ChildUser user, const std::function<std::string()>& body)
 {
@@ -15,6 +24,9 @@ std::string RunInChild(ChildUser user, const std::function<std::string()>& body)
     if (pid < 0)
         return "fork failed";
     if (pid == 0) {
+#ifdef VENDRIMO_COVERAGE
+        __gcov_reset(); // what ran before the fork is the parent's to write
+#endif
         ::close(pipeEnds[0]);
         std::string answer;
         if (user == ChildUser::Nobody && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
@@ -27,6 +39,14 @@ std::string RunInChild(ChildUser user, const std::function<std::string()>& body)
             }
         }
         (void)!::write(pipeEnds[1], answer.data(), answer.size());
+#ifdef VENDRIMO_COVERAGE
+        rlimit files{};
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max; // a body may have used up the open files
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        ::umask(0); // counter files that any later child may add to, whoever it runs as
+        __gcov_dump();
+#endif
         ::_exit(0);
     }
     ::close(pipeEnds[1]);

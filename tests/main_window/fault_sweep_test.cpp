@@ -1,0 +1,377 @@
+// The I/O fault sweep: each system call that start-up, "KLAAR", "STOPPEN" and the close button
+// make on the place file fails in turn, with each class of failure, inside the real handlers.
+// Every case checks the message, where the handler stopped, the table, the list, the deck and the
+// bytes on disk. Transfers are cut into 2000-byte pieces, so a failure can strike mid-record.
+#include "tests/support/window_fixture.h"
+
+#include "place_store/place_ordering.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "tests/support/fault_calls.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr int kChunk = 2000;
+constexpr std::size_t kRecord = sizeof(PlaceTable);
+
+// One class of failure: the errno the call fails with (0: a transfer that moves nothing) and the
+// message the user then sees for an open, and for a read, write or close.
+struct Failure {
+    const char* name;
+    int error;
+    const char* openText;
+    const char* transferText;
+};
+
+const Failure kFailures[] = {
+    {"NotFound", ENOENT, "File not found.", "I/O error 2."},
+    {"AccessDenied", EACCES, "File access denied.", "File access denied."},
+    {"TooManyOpenFiles", EMFILE, "Too many open files.", "I/O error 24."},
+    {"DiskFull", ENOSPC, "Disk full.", "Disk full."},
+    {"NothingMoved", 0, nullptr, nullptr},
+    {"IoError", EIO, "I/O error 5.", "I/O error 5."},
+    {"Overflow", EOVERFLOW, "I/O error 75.", "I/O error 75."},
+};
+
+std::string TextOf(Call call, const Failure& failure)
+{
+    if (failure.error == 0)
+        return call == Call::ReadAt ? "Read beyond end of file." : "Disk full.";
+    return call == Call::Open ? failure.openText : failure.transferText;
+}
+
+struct Step {
+    Call call;
+    int nth;
+};
+
+enum class Handler { CreateMissing, CreateExisting, Activate, Klaar, Stoppen, CloseButton };
+
+// The calls each handler makes when nothing fails, in order. Load and Save close the file that
+// is open before they open it again.
+std::vector<Step> CallsOf(Handler handler)
+{
+    using enum Call;
+    switch (handler) {
+    case Handler::CreateMissing: return {{Open, 1}, {Open, 2}, {WriteAt, 1}, {WriteAt, 2}, {WriteAt, 3}, {Close, 1}};
+    case Handler::CreateExisting: return {{Open, 1}};
+    case Handler::Activate: return {{Close, 1}, {Open, 1}, {ReadAt, 1}, {ReadAt, 2}, {ReadAt, 3}};
+    case Handler::Klaar:
+        return {{Close, 1},   {Open, 1}, {WriteAt, 1}, {WriteAt, 2}, {WriteAt, 3},
+                {Close, 2},   {Open, 2}, {ReadAt, 1},  {ReadAt, 2},  {ReadAt, 3}};
+    case Handler::Stoppen:
+    case Handler::CloseButton: return {{Close, 1}};
+    }
+    return {};
+}
+
+const char* NameOf(Handler handler)
+{
+    const char* names[] = {"CreateMissing", "CreateExisting", "Activate", "Klaar", "Stoppen", "CloseButton"};
+    return names[static_cast<int>(handler)];
+}
+
+const char* NameOf(Call call)
+{
+    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close"};
+    return names[static_cast<int>(call)];
+}
+
+struct SweepCase {
+    Handler handler;
+    Step step;
+    Failure failure;
+};
+
+// Every call of the handlers with every failure that call can have (a transfer of nothing is
+// only a read's or a write's).
+std::vector<SweepCase> CasesOf(std::initializer_list<Handler> handlers)
+{
+    std::vector<SweepCase> cases;
+    for (Handler handler : handlers)
+        for (const Step& step : CallsOf(handler))
+            for (const Failure& failure : kFailures)
+                if (failure.error != 0 || step.call == Call::ReadAt || step.call == Call::WriteAt)
+                    cases.push_back({handler, step, failure});
+    return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<SweepCase>& info)
+{
+    const SweepCase& c = info.param;
+    return std::string(NameOf(c.handler)) + "_" + NameOf(c.step.call) + std::to_string(c.step.nth) + "_" + c.failure.name;
+}
+
+using Bytes = std::vector<unsigned char>;
+
+const std::vector<FixturePlace> kUnsorted = {{"ZWOLLE", 500, 100}, {"ASSEN", 600, 200}, {"DEN HAAG", 700, 300}};
+
+PlaceTable Sorted(PlaceTable table)
+{
+    SortPlaces(table.PlaceName, table.MarkerLeft, table.MarkerTop, 1, table.PlaceCount);
+    return table;
+}
+
+// `first` up to byte `cut`, then `rest` from there: what a transfer stopped at `cut` leaves.
+Bytes Spliced(const Bytes& first, const Bytes& rest, std::size_t cut)
+{
+    Bytes bytes = rest;
+    std::copy(first.begin(), first.begin() + std::ptrdiff_t(std::min(cut, first.size())), bytes.begin());
+    return bytes;
+}
+
+// The bytes moved before the nth transfer of a record failed.
+std::size_t MovedBefore(int nth) { return std::size_t(nth - 1) * kChunk; }
+
+// The window with what every sweep looks at.
+class SweepWindow : public WindowTest {
+protected:
+    Bytes TableBytes() { return BytesOf(Form().Places()); }
+    std::vector<std::string> FirstItems()
+    {
+        std::vector<std::string> items;
+        for (int k = 0; k < 3; ++k)
+            items.push_back(Parts().ListBox1->ItemText(k).toStdString());
+        return items;
+    }
+    void OpenEditor()
+    {
+        for (int k = 0; k < 3; ++k)
+            Click({408 + 300 + 25 * k, 6 + 380});
+        ClickOn(Parts().Label45);
+        ASSERT_TRUE(Parts().Panel16->Shown());
+    }
+};
+
+class FaultSweep : public SweepWindow, public testing::WithParamInterface<SweepCase> {
+protected:
+    FaultPlan Plan() const
+    {
+        const SweepCase& c = GetParam();
+        return {.faults = {{c.step.call, c.step.nth, c.failure.error}}, .chunk = kChunk};
+    }
+    std::string Text() const { return TextOf(GetParam().step.call, GetParam().failure); }
+    bool Is(Call call, int nth = 0) const
+    {
+        return GetParam().step.call == call && (nth == 0 || GetParam().step.nth == nth);
+    }
+};
+
+const std::vector<std::string> kBlankItems = {"", "", ""};
+const std::vector<std::string> kUnsortedItems = {"ZWOLLE", "ASSEN", "DEN HAAG"};
+const std::vector<std::string> kSortedItems = {"ASSEN", "DEN HAAG", "ZWOLLE"};
+
+// FormCreate with its fault, then the first activation without one.
+class StartUpSweep : public FaultSweep {};
+
+TEST_P(StartUpSweep, CreationStopsAtTheFailedStepAndActivationStillRuns)
+{
+    const bool missing = GetParam().handler == Handler::CreateMissing;
+    const Bytes stored = BytesOf(TableOf(kUnsorted));
+    PrepareFolder(missing ? std::nullopt : std::optional(kUnsorted));
+    {
+        ScopedFault fault(Plan());
+        Create();
+    }
+    // An open that finds no file is what happens anyway in an empty folder; where a file is, the
+    // create that follows refuses to replace it (EEXIST).
+    const bool notThere = Is(Call::Open, 1) && GetParam().failure.error == ENOENT;
+    std::vector<std::string> errors = {Text()};
+    if (notThere)
+        errors = missing ? std::vector<std::string>{} : std::vector<std::string>{"I/O error 17."};
+    EXPECT_EQ(m_errors.Texts(), errors);
+    EXPECT_EQ(TableBytes(), Bytes(kRecord, 0));
+
+    std::optional<Bytes> file = missing ? std::optional(Bytes(kRecord, 0)) : stored;
+    if (missing && Is(Call::Open) && !notThere)
+        file = std::nullopt;
+    if (Is(Call::WriteAt))
+        file = Bytes(MovedBefore(GetParam().step.nth), 0);
+    ASSERT_EQ(m_folder.Exists("plaatsen.dat"), file.has_value());
+    if (file) {
+        EXPECT_EQ(m_folder.Read("plaatsen.dat"), *file);
+    }
+    EXPECT_EQ(Form().PlaceFileOpen(), Is(Call::WriteAt) || (!missing && errors.empty()))
+        << "a failed write leaves the new file open; the other steps leave it closed";
+
+    m_errors.Clear();
+    Show();
+    if (!file) {
+        EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"File not found."});
+    } else if (file->size() < kRecord) {
+        EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"Read beyond end of file."});
+    } else {
+        EXPECT_TRUE(m_errors.Texts().empty());
+        EXPECT_EQ(TableBytes(), *file);
+    }
+    EXPECT_EQ(FirstItems(), file && file->size() == kRecord && !missing ? kUnsortedItems : kBlankItems);
+    EXPECT_EQ(Form().Deck().DeckRemaining, file && !missing ? 3 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, StartUpSweep, testing::ValuesIn(CasesOf({Handler::CreateMissing, Handler::CreateExisting})),
+                         CaseName);
+
+// The first activation (Load, the list, the deck) with its fault.
+class ActivationSweep : public FaultSweep {};
+
+TEST_P(ActivationSweep, LoadStopsWithTheTableAsFarAsItWasReadAndTheListAndDeckUntouched)
+{
+    PrepareFolder(kUnsorted);
+    const Bytes stored = m_folder.Read("plaatsen.dat");
+    Create();
+    {
+        ScopedFault fault(Plan());
+        Show();
+    }
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), stored);
+    if (Is(Call::Close)) { // the close before the reopen is recorded, not shown, and Load goes on
+        EXPECT_TRUE(m_errors.Texts().empty());
+        EXPECT_EQ(TableBytes(), stored);
+        EXPECT_EQ(FirstItems(), kUnsortedItems);
+        EXPECT_EQ(Form().Deck().DeckRemaining, 3);
+        return;
+    }
+    EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{Text()});
+    const std::size_t read = Is(Call::ReadAt) ? MovedBefore(GetParam().step.nth) : 0;
+    EXPECT_EQ(TableBytes(), Spliced(stored, Bytes(kRecord, 0), read));
+    EXPECT_EQ(FirstItems(), kBlankItems);
+    EXPECT_EQ(Form().Deck().DeckRemaining, 0);
+    EXPECT_EQ(Form().PlaceFileOpen(), Is(Call::ReadAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, ActivationSweep, testing::ValuesIn(CasesOf({Handler::Activate})), CaseName);
+
+// "KLAAR" after one game and an edit session: hide, map, sort, Save, Load, list, deck.
+class KlaarSweep : public FaultSweep {};
+
+TEST_P(KlaarSweep, SaveAndLoadStopAfterTheSortAndLeaveTheListAndDeckAsTheyWere)
+{
+    StartWith(kUnsorted);
+    const Bytes stored = m_folder.Read("plaatsen.dat");
+    ClickOn(Parts().Label39);
+    ASSERT_EQ(Form().Deck().DeckRemaining, 2);
+    OpenEditor();
+    {
+        ScopedFault fault(Plan());
+        ClickOn(Parts().Label51);
+    }
+    const Bytes sorted = BytesOf(Sorted(TableOf(kUnsorted)));
+    EXPECT_FALSE(Parts().Panel16->Shown());
+    EXPECT_EQ(TableBytes(), sorted) << "the sort comes before the file, and a reread gives the same bytes";
+    if (Is(Call::Close)) { // the closes before each reopen are recorded, not shown
+        EXPECT_TRUE(m_errors.Texts().empty());
+        EXPECT_EQ(m_folder.Read("plaatsen.dat"), sorted);
+        EXPECT_EQ(FirstItems(), kSortedItems);
+        EXPECT_EQ(Form().Deck().DeckRemaining, 3);
+        return;
+    }
+    EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{Text()});
+    const bool saved = Is(Call::Open, 2) || Is(Call::ReadAt);
+    const std::size_t written = Is(Call::WriteAt) ? MovedBefore(GetParam().step.nth) : 0;
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), saved ? sorted : Spliced(sorted, stored, written))
+        << "the file is never emptied or shortened; a write cut short leaves the new bytes it wrote";
+    EXPECT_EQ(FirstItems(), kUnsortedItems);
+    EXPECT_EQ(Form().Deck().DeckRemaining, 2);
+    EXPECT_EQ(Form().PlaceFileOpen(), !Is(Call::Open));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, KlaarSweep, testing::ValuesIn(CasesOf({Handler::Klaar})), CaseName);
+
+// "STOPPEN" and the close button, whose close fails: the program still ends.
+class ClosingSweep : public FaultSweep {};
+
+TEST_P(ClosingSweep, AFailedCloseIsShownAndTheProgramEndsAllTheSame)
+{
+    StartWith(kUnsorted);
+    const Bytes stored = m_folder.Read("plaatsen.dat");
+    const Bytes table = TableBytes();
+    {
+        ScopedFault fault(Plan());
+        if (GetParam().handler == Handler::Stoppen)
+            ClickOn(Parts().Label41);
+        else
+            EXPECT_TRUE(Form().close());
+    }
+    EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{Text()});
+    if (GetParam().handler == Handler::Stoppen)
+        EXPECT_TRUE(ShutDownRequested());
+    else
+        EXPECT_FALSE(Form().isVisible());
+    EXPECT_FALSE(Form().PlaceFileOpen());
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), stored);
+    EXPECT_EQ(TableBytes(), table);
+    EXPECT_EQ(FirstItems(), kUnsortedItems);
+    EXPECT_EQ(Form().Deck().DeckRemaining, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, ClosingSweep, testing::ValuesIn(CasesOf({Handler::Stoppen, Handler::CloseButton})),
+                         CaseName);
+
+// Without a fault, each handler makes exactly the calls swept above, and transfers cut into
+// pieces, or interrupted as well, still move the whole record.
+class SweptPaths : public SweepWindow, public testing::WithParamInterface<bool> {
+protected:
+    FaultPlan Plan() const { return {.faults = {}, .chunk = kChunk, .interrupt = GetParam()}; }
+    static void ExpectCalls(const ScopedFault& fault, Handler handler)
+    {
+        int counts[4] = {};
+        for (const Step& step : CallsOf(handler))
+            ++counts[static_cast<int>(step.call)];
+        for (Call call : {Call::Open, Call::ReadAt, Call::WriteAt, Call::Close})
+            EXPECT_EQ(fault.Calls(call), counts[static_cast<int>(call)]) << NameOf(handler) << " " << NameOf(call);
+    }
+};
+
+TEST_P(SweptPaths, CreationInAnEmptyFolderWritesTheWholeEmptyRecord)
+{
+    PrepareFolder(std::nullopt);
+    {
+        ScopedFault fault(Plan());
+        Create();
+        ExpectCalls(fault, Handler::CreateMissing);
+    }
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), Bytes(kRecord, 0));
+    EXPECT_TRUE(m_errors.Texts().empty());
+}
+
+TEST_P(SweptPaths, StartUpKlaarAndStoppenMoveWholeRecords)
+{
+    PrepareFolder(kUnsorted);
+    {
+        ScopedFault fault(Plan());
+        Create();
+        ExpectCalls(fault, Handler::CreateExisting);
+    }
+    {
+        ScopedFault fault(Plan());
+        Show();
+        ExpectCalls(fault, Handler::Activate);
+    }
+    EXPECT_EQ(TableBytes(), BytesOf(TableOf(kUnsorted)));
+    EXPECT_EQ(FirstItems(), kUnsortedItems);
+    OpenEditor();
+    {
+        ScopedFault fault(Plan());
+        ClickOn(Parts().Label51);
+        ExpectCalls(fault, Handler::Klaar);
+    }
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), BytesOf(Sorted(TableOf(kUnsorted))));
+    EXPECT_EQ(FirstItems(), kSortedItems);
+    {
+        ScopedFault fault(Plan());
+        ClickOn(Parts().Label41);
+        ExpectCalls(fault, Handler::Stoppen);
+    }
+    EXPECT_TRUE(m_errors.Texts().empty());
+    EXPECT_TRUE(ShutDownRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, SweptPaths, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Interrupted" : "InPieces"; });
+
+} // namespace
