@@ -101,11 +101,14 @@ std::vector<SweepCase> CasesOf(std::initializer_list<Handler> handlers)
     return cases;
 }
 
-std::string CaseName(const testing::TestParamInfo<SweepCase>& info)
+std::string Describe(const SweepCase& c)
 {
-    const SweepCase& c = info.param;
     return std::string(NameOf(c.handler)) + "_" + NameOf(c.step.call) + std::to_string(c.step.nth) + "_" + c.failure.name;
 }
+
+std::string CaseName(const testing::TestParamInfo<SweepCase>& info) { return Describe(info.param); }
+
+void PrintTo(const SweepCase& c, std::ostream* out) { *out << Describe(c); }
 
 using Bytes = std::vector<unsigned char>;
 

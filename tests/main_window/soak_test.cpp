@@ -1,5 +1,5 @@
-// The soak: the real window with the starter places, driven by a seeded random stream of what a
-// restless user does (presses anywhere, double clicks, right presses, drags, the three-click
+// The soak: the real window, with the starter places or a short list, driven by a seeded random
+// stream of what a restless user does (presses anywhere, double clicks, right presses, drags, the three-click
 // gesture, typing, the spinner, the list, the buttons, keys), with timers ticking through the
 // event loop. After every event the game's and the file's invariants must hold.
 // VENDRIMO_SOAK_EVENTS sets the number of events (10,000 by default), VENDRIMO_SOAK_SEED the seed.
@@ -42,15 +42,22 @@ struct KindWeight {
 
 // How often each event comes, out of the sum of the weights.
 const KindWeight kKinds[] = {
-    {Kind::Press, "press anywhere", 18},   {Kind::RightPress, "right press", 4},
-    {Kind::DoubleClick, "double click", 4}, {Kind::Drag, "drag", 3},
-    {Kind::Gesture, "three map clicks", 5}, {Kind::Aanpassen, "AANPASSEN", 4},
-    {Kind::Opnieuw, "OPNIEUW", 2},          {Kind::Key, "on-screen key", 12},
+    {Kind::Press, "press anywhere", 18},
+    {Kind::RightPress, "right press", 4},
+    {Kind::DoubleClick, "double click", 4},
+    {Kind::Drag, "drag", 3},
+    {Kind::Gesture, "three map clicks", 5},
+    {Kind::Aanpassen, "AANPASSEN", 4},
+    {Kind::Opnieuw, "OPNIEUW", 2},
+    {Kind::Key, "on-screen key", 12},
     {Kind::RightGuess, "key of the word", 12},
-    {Kind::Klaar, "KLAAR", 4},              {Kind::Stoppen, "STOPPEN", 1},
-    {Kind::TypeName, "typing a name", 8},   {Kind::Spinner, "spinner arrow", 9},
+    {Kind::Klaar, "KLAAR", 4},
+    {Kind::Stoppen, "STOPPEN", 1},
+    {Kind::TypeName, "typing a name", 8},
+    {Kind::Spinner, "spinner arrow", 9},
     {Kind::ListClick, "list click", 7},
-    {Kind::Keys, "keyboard keys", 5},       {Kind::Paste, "paste", 1},
+    {Kind::Keys, "keyboard keys", 5},
+    {Kind::Paste, "paste", 1},
     {Kind::Wait, "wait", 1},
 };
 
