@@ -42,6 +42,10 @@ void PlaceFile::Save(const PlaceTable& table)
 {
     m_file.OpenExisting();
     m_file.Write(&table);
+    // The record reaches the device before "KLAAR" reports nothing: a power cut after a save
+    // that showed no error must not lose it. A close's failure is only recorded, so the flush
+    // cannot wait for the next reopen.
+    m_file.Flush();
 }
 
 void PlaceFile::Close() { m_file.Close(); }

@@ -20,7 +20,8 @@ public:
     // Reopens the file and reads the one record straight into `table`; raises on failure.
     void Load(PlaceTable& table);
 
-    // Reopens the existing file (never creates it) and writes `table` as record 0.
+    // Reopens the existing file (never creates it), writes `table` as record 0 and flushes it to
+    // the device; a failed flush raises like a failed write.
     void Save(const PlaceTable& table);
 
     // Closes the file; closing a file that is not open raises code 103.

@@ -136,6 +136,19 @@ void RecordFile::Write(const void* record, OnFailure onFailure)
     }
 }
 
+void RecordFile::Flush(OnFailure onFailure)
+{
+    if (!IsOpen())
+        return Fail(InOutError(kFileNotOpen), onFailure);
+    int result;
+    do
+        result = ActiveSystemCalls().SyncData(m_fd);
+    while (result != 0 && errno == EINTR);
+    // EINVAL: a special file that keeps nothing to synchronise; the write itself went through.
+    if (result != 0 && errno != EINVAL)
+        Fail(TransferFailure(errno), onFailure);
+}
+
 void RecordFile::Close(OnFailure onFailure)
 {
     if (!IsOpen())

@@ -36,6 +36,9 @@ public:
     // Writes record 0 from `record`; a write the system cannot complete is code 101 or its error.
     void Write(const void* record, OnFailure onFailure = OnFailure::Raise);
 
+    // Puts what was written on the device before it returns; a failure is reported as a write's.
+    void Flush(OnFailure onFailure = OnFailure::Raise);
+
     // Closes the file; closing a file that is not open is code 103.
     void Close(OnFailure onFailure = OnFailure::Raise);
 

@@ -9,9 +9,10 @@ namespace {
 int RealOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t RealReadAt(int fd, void* buffer, size_t count, off_t offset) { return ::pread(fd, buffer, count, offset); }
 ssize_t RealWriteAt(int fd, const void* buffer, size_t count, off_t offset) { return ::pwrite(fd, buffer, count, offset); }
+int RealSyncData(int fd) { return ::fdatasync(fd); }
 int RealClose(int fd) { return ::close(fd); }
 
-const SystemCalls kPosix{RealOpen, RealReadAt, RealWriteAt, RealClose};
+const SystemCalls kPosix{RealOpen, RealReadAt, RealWriteAt, RealSyncData, RealClose};
 const SystemCalls* g_active = &kPosix;
 
 } // namespace

@@ -7,6 +7,7 @@ struct SystemCalls {
     int (*Open)(const char* path, int flags, mode_t mode);
     ssize_t (*ReadAt)(int fd, void* buffer, size_t count, off_t offset);
     ssize_t (*WriteAt)(int fd, const void* buffer, size_t count, off_t offset);
+    int (*SyncData)(int fd); // fdatasync: the written data on the device
     int (*Close)(int fd);
 };
 

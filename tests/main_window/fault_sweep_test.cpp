@@ -62,8 +62,8 @@ std::vector<Step> CallsOf(Handler handler)
     case Handler::CreateExisting: return {{Open, 1}};
     case Handler::Activate: return {{Close, 1}, {Open, 1}, {ReadAt, 1}, {ReadAt, 2}, {ReadAt, 3}};
     case Handler::Klaar:
-        return {{Close, 1},   {Open, 1}, {WriteAt, 1}, {WriteAt, 2}, {WriteAt, 3},
-                {Close, 2},   {Open, 2}, {ReadAt, 1},  {ReadAt, 2},  {ReadAt, 3}};
+        return {{Close, 1}, {Open, 1}, {WriteAt, 1}, {WriteAt, 2}, {WriteAt, 3}, {SyncData, 1},
+                {Close, 2}, {Open, 2}, {ReadAt, 1},  {ReadAt, 2},  {ReadAt, 3}};
     case Handler::Stoppen:
     case Handler::CloseButton: return {{Close, 1}};
     }
@@ -78,7 +78,7 @@ const char* NameOf(Handler handler)
 
 const char* NameOf(Call call)
 {
-    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close"};
+    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close", "SyncData"};
     return names[static_cast<int>(call)];
 }
 
@@ -141,13 +141,6 @@ protected:
         for (int k = 0; k < 3; ++k)
             items.push_back(Parts().ListBox1->ItemText(k).toStdString());
         return items;
-    }
-    void OpenEditor()
-    {
-        for (int k = 0; k < 3; ++k)
-            Click({408 + 300 + 25 * k, 6 + 380});
-        ClickOn(Parts().Label45);
-        ASSERT_TRUE(Parts().Panel16->Shown());
     }
 };
 
@@ -274,7 +267,8 @@ TEST_P(KlaarSweep, SaveAndLoadStopAfterTheSortAndLeaveTheListAndDeckAsTheyWere)
         return;
     }
     EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{Text()});
-    const bool saved = Is(Call::Open, 2) || Is(Call::ReadAt);
+    // A failed flush comes after the write: the bytes are in the file, but "KLAAR" stops there.
+    const bool saved = Is(Call::SyncData) || Is(Call::Open, 2) || Is(Call::ReadAt);
     const std::size_t written = Is(Call::WriteAt) ? MovedBefore(GetParam().step.nth) : 0;
     EXPECT_EQ(m_folder.Read("plaatsen.dat"), saved ? sorted : Spliced(sorted, stored, written))
         << "the file is never emptied or shortened; a write cut short leaves the new bytes it wrote";
@@ -322,10 +316,10 @@ protected:
     FaultPlan Plan() const { return {.faults = {}, .chunk = kChunk, .interrupt = GetParam()}; }
     static void ExpectCalls(const ScopedFault& fault, Handler handler)
     {
-        int counts[4] = {};
+        int counts[5] = {};
         for (const Step& step : CallsOf(handler))
             ++counts[static_cast<int>(step.call)];
-        for (Call call : {Call::Open, Call::ReadAt, Call::WriteAt, Call::Close})
+        for (Call call : {Call::Open, Call::ReadAt, Call::WriteAt, Call::Close, Call::SyncData})
             EXPECT_EQ(fault.Calls(call), counts[static_cast<int>(call)]) << NameOf(handler) << " " << NameOf(call);
     }
 };

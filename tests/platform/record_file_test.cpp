@@ -63,8 +63,10 @@ TEST_P(RecordFileTransferFailure, RaisesTheCodeAndTextOfItsRow)
     try {
         if (c.call == Call::ReadAt)
             file.Read(record.data());
-        else
+        else if (c.call == Call::WriteAt)
             file.Write(Pattern().data());
+        else
+            file.Flush();
         FAIL() << "no error raised";
     } catch (const InOutError& error) {
         EXPECT_EQ(error.Code(), c.code);
@@ -79,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, RecordFileTransferFailure,
                     TransferCase{"NoSpace", Call::WriteAt, ENOSPC, 101, "Disk full"},
                     TransferCase{"QuotaExceeded", Call::WriteAt, EDQUOT, 101, "Disk full"},
                     TransferCase{"WriteIoError", Call::WriteAt, EIO, EIO, "I/O error 5"},
-                    TransferCase{"UnusualError", Call::WriteAt, EFBIG, EFBIG, "I/O error 27"}),
+                    TransferCase{"UnusualError", Call::WriteAt, EFBIG, EFBIG, "I/O error 27"},
+                    TransferCase{"FlushIoError", Call::SyncData, EIO, EIO, "I/O error 5"},
+                    TransferCase{"FlushNoSpace", Call::SyncData, ENOSPC, 101, "Disk full"}),
     [](const testing::TestParamInfo<TransferCase>& info) { return info.param.name; });
 
 TEST(RecordFile, OpenErrorsMapOntoTheirRows)

@@ -7,7 +7,7 @@
 namespace {
 
 FaultPlan g_plan;
-int g_counts[4];
+int g_counts[5];
 bool g_interrupted;
 int g_error; // the errno of the fault that struck last
 
@@ -63,6 +63,13 @@ ssize_t FakeWriteAt(int fd, const void* buffer, size_t count, off_t offset)
     return PosixCalls().WriteAt(fd, buffer, Chunk(count), offset);
 }
 
+int FakeSyncData(int fd)
+{
+    if (Planned(Call::SyncData))
+        return -1;
+    return PosixCalls().SyncData(fd);
+}
+
 int FakeClose(int fd)
 {
     if (Planned(Call::Close)) {
@@ -74,7 +81,7 @@ int FakeClose(int fd)
     return PosixCalls().Close(fd);
 }
 
-const SystemCalls kFakes{FakeOpen, FakeReadAt, FakeWriteAt, FakeClose};
+const SystemCalls kFakes{FakeOpen, FakeReadAt, FakeWriteAt, FakeSyncData, FakeClose};
 
 } // namespace
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-enum class Call { Open, ReadAt, WriteAt, Close };
+enum class Call { Open, ReadAt, WriteAt, Close, SyncData };
 
 #include <vector>
 
