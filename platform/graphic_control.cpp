@@ -24,43 +24,45 @@ void GraphicControl::SetPosition(int left, int top)
         move(left, top);
 }
 
+void GraphicControl::RunMouseDown(const QMouseEvent& event)
+{
+    // Only buttons still held count, should a release have gone elsewhere (a message box).
+    m_down = (m_down & event.buttons()) | event.button();
+    if (m_onMouseDown)
+        RunHandler([&] { m_onMouseDown(event.button(), event.position().toPoint()); });
+}
+
 void GraphicControl::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        m_leftDown = true;
+    if (event->button() == Qt::LeftButton)
         m_clickArmed = ClassifyLeftPress(*event) == PressKind::First;
-    }
-    if (m_onMouseDown)
-        RunHandler([&] { m_onMouseDown(event->button(), event->position().toPoint()); });
+    RunMouseDown(*event);
 }
 
 void GraphicControl::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_leftDown = false;
-    if (!m_clickArmed)
+    m_down &= event->buttons();
+    if (event->button() != Qt::LeftButton || !m_clickArmed)
         return;
     m_clickArmed = false;
     if (rect().contains(event->position().toPoint()) && m_onClick)
         RunHandler(m_onClick);
 }
 
-// The second press of a double click: a mouse-down, never a click.
+// The second press of a double click, of any button: a mouse-down, and for the left button
+// never a click.
 void GraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_clickArmed = false;
-    NoteDoubleClick(*event);
-    if (m_leftDown)
+    if (event->button() == Qt::LeftButton) {
+        m_clickArmed = false;
+        NoteDoubleClick(*event);
+    }
+    if (m_down & event->button())
         return; // this control had the press itself, and its mouse-down has run
-    m_leftDown = true;
-    if (m_onMouseDown)
-        RunHandler([&] { m_onMouseDown(event->button(), event->position().toPoint()); });
+    RunMouseDown(*event);
 }
 
 void GraphicControl::mouseMoveEvent(QMouseEvent* event) { event->accept(); }

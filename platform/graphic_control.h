@@ -32,8 +32,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void RunMouseDown(const QMouseEvent& event);
+
     ClickHandler m_onClick;
     MouseDownHandler m_onMouseDown;
-    bool m_leftDown = false;   // the left button went down on this control and is still down
-    bool m_clickArmed = false; // that press may become a click
+    Qt::MouseButtons m_down;   // the buttons that went down on this control and are still down
+    bool m_clickArmed = false; // the left button's press may become a click
 };
