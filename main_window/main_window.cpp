@@ -6,6 +6,7 @@
 #include "platform/activation.h"
 #include "platform/edit.h"
 #include "platform/error_handler.h"
+#include "platform/keyboard_focus.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/panel.h"
@@ -89,6 +90,7 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     m_controls.Timer2 = new Timer(2500, [this] { Timer2Timer(); });
     m_game = GameControlsOf(m_controls);
     WireHandlers();
+    new KeyboardFocus(this); // owned by the window
     m_activation = new FirstActivation(this, [this] { FormActivate(); });
 
     RunHandler([this] { FormCreate(); });

@@ -18,9 +18,6 @@
 
 namespace {
 
-// A press on the map at map coordinates (x, y).
-QPoint OnMap(int x, int y) { return {408 + x, 6 + y}; }
-
 class PlaceEditor : public WindowTest {
 protected:
     void ThreeMapClicks()
@@ -28,29 +25,15 @@ protected:
         for (int k = 0; k < 3; ++k)
             Click(OnMap(300 + 25 * k, 380));
     }
-    void OpenEditor()
-    {
-        ThreeMapClicks();
-        ASSERT_TRUE(Parts().Image43->Shown());
-        ClickOn(Parts().Label45);
-        ASSERT_TRUE(Parts().Panel16->Shown());
-    }
     QPoint UpArrow() { return Parts().UpDown1->mapTo(&Form(), QPoint(8, 8)); }
     QPoint DownArrow() { return Parts().UpDown1->mapTo(&Form(), QPoint(8, 28)); }
-    QPoint ListItem(int index)
-    {
-        return Parts().ListBox1->mapTo(&Form(), Parts().ListBox1->visualItemRect(Parts().ListBox1->item(index)).center() +
-                                                     Parts().ListBox1->viewport()->pos());
-    }
     // Puts the focus into the name field as a player does, selects all of it, and types.
     void TypeName(const QString& text)
     {
         ClickOn(Parts().Edit3);
-        QTest::keyClick(Parts().Edit3, Qt::Key_A, Qt::ControlModifier);
-        for (QChar ch : text) // as the keyboard sends them, also where no key name exists
-            QTest::sendKeyEvent(QTest::Click, Parts().Edit3, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeText(text);
     }
-    void Klaar() { ClickOn(Parts().Label51); }
     const PlaceTable& Table() { return Form().Places(); }
 };
 
@@ -107,10 +90,12 @@ TEST_F(PlaceEditor, OpeningShowsTheSelectedPlaceWithoutTakingTheFocus)
     // Tab moves through the name, the number and the list.
     ClickOn(Parts().Edit3);
     EXPECT_TRUE(Parts().Edit3->hasFocus());
-    QTest::keyClick(Form().focusWidget(), Qt::Key_Tab);
+    PressKey(Qt::Key_Tab);
     EXPECT_TRUE(Parts().Edit6->hasFocus());
-    QTest::keyClick(Form().focusWidget(), Qt::Key_Tab);
+    PressKey(Qt::Key_Tab);
     EXPECT_TRUE(Parts().ListBox1->hasFocus());
+    PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(Parts().Edit3->hasFocus()) << "the spinner takes no focus by Tab";
 }
 
 TEST_F(PlaceEditor, AFreshTableGetsItsFirstPlace)
@@ -228,7 +213,7 @@ TEST_F(PlaceEditor, PressesOnTheMarkerOrWithAnEmptyNamePlaceNothing)
     ClickOn(Parts().Image42);
     EXPECT_EQ(MarkerLeftOf(Table(), 1), 600);
     TypeName("");
-    QTest::keyClick(Parts().Edit3, Qt::Key_Delete);
+    PressKey(Qt::Key_Delete);
     ASSERT_TRUE(Parts().Edit3->Text().isEmpty());
     Press(OnMap(100, 100));
     EXPECT_EQ(MarkerLeftOf(Table(), 1), 600);

@@ -5,7 +5,9 @@
 #include "main_window/keyboard_layout.h"
 #include "platform/activation.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/panel.h"
+#include "platform/picture.h"
 
 #include <QTest>
 #include <QWindow>
@@ -98,6 +100,47 @@ void WindowTest::ClickKeys(const std::string& letters)
 {
     for (char ch : letters)
         Click(KeyPoint(ch));
+}
+
+void WindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_form->windowHandle(), key, modifiers);
+}
+
+void WindowTest::TypeText(const QString& text)
+{
+    for (QChar ch : text) // as the keyboard sends them, also where no key name exists
+        QTest::sendKeyEvent(QTest::Click, m_form->windowHandle(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void WindowTest::Reactivate()
+{
+    QWidget other;
+    other.setGeometry(0, 0, 50, 50);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(m_form->isActiveWindow());
+    other.hide();
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void WindowTest::OpenEditor()
+{
+    for (int k = 0; k < 3; ++k)
+        Click(OnMap(300 + 25 * k, 380));
+    ASSERT_TRUE(Parts().Image43->Shown());
+    ClickOn(Parts().Label45);
+    ASSERT_TRUE(Parts().Panel16->Shown());
+}
+
+void WindowTest::Klaar() { ClickOn(Parts().Label51); }
+
+QPoint WindowTest::ListItem(int index) const
+{
+    const ListBox* list = Parts().ListBox1;
+    return list->mapTo(list->window(), list->visualItemRect(list->item(index)).center() + list->viewport()->pos());
 }
 
 void WindowTest::Wait(int milliseconds) { QTest::qWait(milliseconds); }

@@ -35,6 +35,17 @@ protected:
     void ClickOn(const QWidget* control);
     // Clicks the keys of `letters` (A-Z and space) on the on-screen keyboard.
     void ClickKeys(const std::string& letters);
+    // Keys as the keyboard sends them: to the window, which hands them to whatever has the focus.
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void TypeText(const QString& text);
+    // The window loses its activation to another window and gets it back, as when a message
+    // box closes or the user comes back from another program.
+    void Reactivate();
+    // The hidden editor: three map clicks, then "AANPASSEN"; "KLAAR" closes it.
+    void OpenEditor();
+    void Klaar();
+    // The middle of list item `index` in window coordinates.
+    QPoint ListItem(int index) const;
     // Lets timers tick for `milliseconds` of event-loop time.
     void Wait(int milliseconds);
 
@@ -56,6 +67,9 @@ private:
     std::unique_ptr<TForm1> m_form;
     bool m_shutDown = false;
 };
+
+// A point of the map, (x, y) in the map's own coordinates, in window coordinates.
+inline QPoint OnMap(int x, int y) { return {408 + x, 6 + y}; }
 
 // The middle of `control` in window client coordinates.
 QPoint MiddleOf(const QWidget* control);
