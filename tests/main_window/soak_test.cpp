@@ -31,7 +31,7 @@ namespace {
 
 enum class Kind {
     Press, RightPress, DoubleClick, Drag, Gesture, Aanpassen, Opnieuw, Key, Klaar, Stoppen,
-    TypeName, Spinner, ListClick, Keys, Paste, Wait, RightGuess,
+    TypeName, Spinner, ListClick, Keys, Paste, Wait, RightGuess, TypeLetters,
 };
 
 struct KindWeight {
@@ -57,6 +57,7 @@ const KindWeight kKinds[] = {
     {Kind::Spinner, "spinner arrow", 9},
     {Kind::ListClick, "list click", 7},
     {Kind::Keys, "keyboard keys", 5},
+    {Kind::TypeLetters, "letters typed at the game", 4},
     {Kind::Paste, "paste", 1},
     {Kind::Wait, "wait", 1},
 };
@@ -149,15 +150,14 @@ protected:
         return text;
     }
 
-    // Sends text as the keyboard would, to whatever has the focus.
+    // Sends text as the keyboard would: to the window, which hands it to whatever has the focus.
     void Type(const QString& text)
     {
         for (qsizetype k = 0; k < text.size(); ++k) {
             QString ch = text.mid(k, 1);
             if (text.at(k).isHighSurrogate() && k + 1 < text.size())
                 ch = text.mid(k++, 2);
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &Form();
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, ch, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, Form().windowHandle(), Qt::Key_unknown, ch, Qt::NoModifier);
         }
     }
 
@@ -166,13 +166,13 @@ protected:
         static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Tab,
                                        Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace,
                                        Qt::Key_Delete, Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
-                                       Qt::Key_Space,  Qt::Key_F4,     Qt::Key_A,      Qt::Key_Z};
+                                       Qt::Key_Space,  Qt::Key_F4,     Qt::Key_A,      Qt::Key_Z,      Qt::Key_E,
+                                       Qt::Key_N};
         for (int k = 1 + Below(3); k > 0; --k) {
             const Qt::Key key = keys[Below(std::size(keys))];
             const Qt::KeyboardModifiers modifiers =
                 OneIn(4) ? Qt::ControlModifier : (OneIn(6) ? Qt::AltModifier : (OneIn(6) ? Qt::ShiftModifier : Qt::NoModifier));
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &Form();
-            QTest::keyClick(target, key, modifiers);
+            PressKey(key, modifiers);
         }
     }
 
@@ -212,8 +212,7 @@ protected:
         case Kind::TypeName:
             Click(Within(c.Edit3));
             if (OneIn(2))
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &Form(), Qt::Key_A,
-                                Qt::ControlModifier);
+                PressKey(Qt::Key_A, Qt::ControlModifier);
             Type(RandomText());
             break;
         case Kind::Spinner: {
@@ -230,19 +229,35 @@ protected:
         }
         case Kind::ListClick: Click(Within(c.ListBox1)); break;
         case Kind::Keys: PressKeys(); break;
+        case Kind::TypeLetters: { // a hangman player on the physical keyboard, wherever the focus is
+            QString letters;
+            for (int k = 1 + Below(4); k > 0; --k)
+                letters += OneIn(8) ? QChar(' ') : QChar('A' + Below(26));
+            Type(letters);
+            break;
+        }
         case Kind::Paste:
             QApplication::clipboard()->setText(RandomText());
             Click(Within(c.Edit3));
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &Form(), Qt::Key_V,
-                            Qt::ControlModifier);
+            PressKey(Qt::Key_V, Qt::ControlModifier);
             break;
         case Kind::Wait: QTest::qWait(10 + Below(140)); break;
         }
         QCoreApplication::processEvents(); // most of the time no wait at all: timers tick as time passes
     }
 
+    // What the editor works on: the table in memory and the list.
+    std::pair<std::vector<unsigned char>, std::vector<QString>> EditorData()
+    {
+        std::vector<QString> items;
+        for (int k = 0; k < 200; ++k)
+            items.push_back(Parts().ListBox1->ItemText(k));
+        return {BytesOf(Form().Places()), items};
+    }
+
     // What must hold after every event; empty when it does.
-    std::string Broken(bool editorWasOpen, const std::vector<unsigned char>& fileBefore, std::size_t errorsBefore)
+    std::string Broken(bool editorWasOpen, const std::vector<unsigned char>& fileBefore, std::size_t errorsBefore,
+                       const std::pair<std::vector<unsigned char>, std::vector<QString>>& editorDataBefore)
     {
         const GameState& state = Form().State();
         const PlaceTable& table = Form().Places();
@@ -269,6 +284,9 @@ protected:
             if (slot.bytes[0] > 15)
                 return "a name length byte in the file";
         const bool klaarRan = editorWasOpen && !Parts().Panel16->Shown(); // its first step hides the editor
+        // With the editor closed (the keys go on to the window), only "KLAAR" changes the places.
+        if (!editorWasOpen && !Parts().Panel16->Shown() && EditorData() != editorDataBefore)
+            return "the table or the list changed while the editor was closed";
         if (file != fileBefore && !klaarRan)
             return "the file changed without KLAAR";
         if (klaarRan && m_errors.Texts().size() == errorsBefore && file != BytesOf(table))
@@ -316,12 +334,13 @@ TEST_F(Soak, ARestlessUserBreaksNoInvariant)
         const char* name = next.name;
         const bool editorWasOpen = Parts().Panel16->Shown();
         const std::size_t errorsBefore = m_errors.Texts().size();
+        const auto editorDataBefore = EditorData();
         Run(kind);
         ++eventsByKind[name];
         recent.push_back(std::to_string(k) + " " + name);
         if (recent.size() > 12)
             recent.pop_front();
-        const std::string broken = Broken(editorWasOpen, file, errorsBefore);
+        const std::string broken = Broken(editorWasOpen, file, errorsBefore, editorDataBefore);
         if (!broken.empty()) {
             std::string history;
             for (const std::string& event : recent)
