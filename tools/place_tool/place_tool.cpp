@@ -38,7 +38,7 @@ constexpr const char* kHelp =
     "  --bestand PAD  het plaatsenbestand (standaard: plaatsen.dat in de huidige map)\n"
     "  --grijs        werkblad in grijstinten, voor een zwart-witprinter\n"
     "  --zaad N       werkblad met de nummering van zaad N (0 tot 4294967295), zodat het\n"
-    "                opnieuw te maken is; zonder --zaad wordt er een gekozen\n"
+    "                 opnieuw te maken is; zonder --zaad wordt er een gekozen\n"
     "  --aantal N     werkblad met N plaatsen, willekeurig gekozen uit de plaatsen in spel\n"
     "  --help         toont deze hulp\n"
     "\n"
