@@ -1,6 +1,7 @@
 // Temp folders for tests: made with mkdtemp, removed recursively.
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,15 @@ bool TempFolder::Exists(const std::string& name) const
 {
     std::error_code ignored;
     return std::filesystem::exists(std::filesystem::symlink_status(Path(name), ignored));
+}
+
+std::vector<std::string> TempFolder::Names() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 ScopedCurrentFolder::ScopedCurrentFolder(const std::string& path) : m_previous(std::filesystem::current_path().string())

@@ -17,6 +17,8 @@ public:
     void Write(const std::string& name, const std::vector<unsigned char>& bytes) const;
     std::vector<unsigned char> Read(const std::string& name) const;
     bool Exists(const std::string& name) const;
+    // The names of the files in the folder, sorted.
+    std::vector<std::string> Names() const;
 
 private:
     std::string m_path;

@@ -6,7 +6,6 @@
 #include "tests/tools/tool_run.h"
 #include "tools/place_tool/place_listing.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,15 +21,6 @@ std::string Refusals(const std::string& csv)
     for (const std::string& refusal : ImportCsv(csv).refusals)
         text += refusal + "\n";
     return text;
-}
-
-std::vector<std::string> FilesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Names and positions of all 200 places, and the count: what a player and the editor see.
@@ -83,7 +73,7 @@ TEST(PlaceImport, BadRowsAreRefusedWithTheirLinesAndTheFileIsLeftAlone)
     expected += "vendrimo-plaatsen: niets geschreven; \"" + folder.Path("plaatsen.dat") + "\" is onveranderd\n";
     EXPECT_EQ(run.errors, expected);
     EXPECT_EQ(folder.Read("plaatsen.dat"), old);
-    EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"lijst.csv", "plaatsen.dat"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lijst.csv", "plaatsen.dat"}));
 }
 
 TEST(PlaceImport, HeaderAndNumberingMistakesAreRefused)

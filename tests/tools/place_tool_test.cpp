@@ -48,7 +48,7 @@ TEST(PlaceTool, WrongUseAndUnreadableFilesExitWithTwo)
         std::vector<std::string> arguments;
         std::string message;
     } cases[] = {
-        {{}, "geef een opdracht: list, check, export of import" + hint},
+        {{}, "geef een opdracht: list, check, export, import of worksheet" + hint},
         {{"lijst"}, "onbekende opdracht \"lijst\"" + hint},
         {{"import"}, "verkeerd aantal argumenten voor \"import\"" + hint},
         {{"list", "extra"}, "verkeerd aantal argumenten voor \"list\"" + hint},

@@ -2,11 +2,13 @@
 #include "tools/place_tool/place_tool.h"
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const int status = RunPlaceTool(arguments, std::cout, std::cerr);
+    const StandardOutput standardOutput = ::isatty(STDOUT_FILENO) ? StandardOutput::Terminal : StandardOutput::Redirected;
+    const int status = RunPlaceTool(arguments, std::cout, std::cerr, standardOutput);
     std::cout.flush();
     if (!std::cout)
         return kExitTrouble; // a full disk or a closed pipe behind a redirected export

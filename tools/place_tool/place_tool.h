@@ -9,6 +9,10 @@
 // file that cannot be read or written.
 enum ExitStatus : int { kExitFine = 0, kExitProblems = 1, kExitTrouble = 2 };
 
+// Where the program's standard output goes: a worksheet, being a PDF, is not written to a terminal.
+enum class StandardOutput { Redirected, Terminal };
+
 // Runs the tool with `arguments` (the program's name left off), writing results to `out` and
 // messages to `errors`; returns the exit status.
-int RunPlaceTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors);
+int RunPlaceTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors,
+                 StandardOutput standardOutput = StandardOutput::Redirected);

@@ -1,0 +1,456 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// worksheet: its pages as pdftotext reads them and pdftoppm draws them, its numbering, and the
+// input it refuses without writing anything.
+#include "tests/support/fault_calls.h"
+#include "tests/support/place_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tools/pdf_reading.h"
+#include "tests/tools/tool_run.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// The map control: 601 x 699 pixels at (408, 6) in the window, showing the 591 x 694 map picture
+// stretched by whole pixels; a marker's centre lies 5 right of and 6 below its top-left corner.
+constexpr int kControlLeft = 408;
+constexpr int kControlTop = 6;
+constexpr int kControlWidth = 601;
+constexpr int kControlHeight = 699;
+constexpr int kPictureWidth = 591;
+constexpr int kPictureHeight = 694;
+// The picture's fit onto the Dutch grid (RD): pixels per metre and the grid point at its centre.
+constexpr double kScale = 0.0021685;
+constexpr double kCentreX = 145796;
+constexpr double kCentreY = 463178;
+// Page 1 shows the whole picture in a frame 515 pt wide whose top-left corner is at (40, 90).
+constexpr double kFrameLeft = 40;
+constexpr double kFrameTop = 90;
+constexpr double kFrameWidth = 515;
+constexpr double kFrameHeight = kFrameWidth * kPictureHeight / kPictureWidth;
+constexpr double kMarkRadius = 2.2;
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+struct Point {
+    double x;
+    double y;
+};
+
+double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Point PageFromGrid(double x, double y)
+{
+    const double pointsPerMetre = kFrameWidth / (kPictureWidth / kScale);
+    const double west = kCentreX - kPictureWidth / 2.0 / kScale;
+    const double north = kCentreY + kPictureHeight / 2.0 / kScale;
+    return {kFrameLeft + (x - west) * pointsPerMetre, kFrameTop + (north - y) * pointsPerMetre};
+}
+
+// Where a marker's centre lies on page 1: the picture pixel the control shows there, its centre
+// taken back through the fit to the grid, and the grid point into the frame.
+Point PageFromMarker(int left, int top)
+{
+    const int pictureX = (left + 5 - kControlLeft) * kPictureWidth / kControlWidth;
+    const int pictureY = (top + 6 - kControlTop) * kPictureHeight / kControlHeight;
+    return PageFromGrid(kCentreX + (pictureX + 0.5 - kPictureWidth / 2.0) / kScale,
+                        kCentreY - (pictureY + 0.5 - kPictureHeight / 2.0) / kScale);
+}
+
+const std::string kStarterFile = VENDRIMO_ASSETS_DIR "/plaatsen.dat";
+
+PlaceTable StarterTable()
+{
+    std::ifstream file(kStarterFile, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return TableFromBytes(bytes);
+}
+
+std::vector<std::string> NamesInPlay(const PlaceTable& table)
+{
+    std::vector<std::string> names;
+    for (int place = 1; place <= table.PlaceCount; ++place)
+        names.push_back(PlaceNameText(table, place));
+    return names;
+}
+
+struct Sheet {
+    std::vector<std::string> worksheetPages; // before the answers
+    std::vector<std::string> answerPages;
+    std::map<int, std::string> answers; // number and name, from the answer pages
+};
+
+// Every "N." in the text that is not part of a longer number, with the name in capitals after it
+// (words of A to Z with single spaces between them; empty when none follows).
+std::vector<std::pair<int, std::string>> NumberedEntries(const std::string& text)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    std::vector<std::pair<int, std::string>> entries;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!isDigit(text[at]) || (at > 0 && isDigit(text[at - 1])))
+            continue;
+        std::size_t end = at;
+        while (end < text.size() && isDigit(text[end]))
+            ++end;
+        if (end == text.size() || text[end] != '.')
+            continue;
+        std::size_t name = end + 1;
+        while (name < text.size() && text[name] == ' ')
+            ++name;
+        std::size_t nameEnd = name;
+        while (nameEnd < text.size() &&
+               (isCapital(text[nameEnd]) || (text[nameEnd] == ' ' && nameEnd + 1 < text.size() &&
+                                             nameEnd > name && isCapital(text[nameEnd + 1]))))
+            ++nameEnd;
+        entries.emplace_back(std::stoi(text.substr(at, end - at)), text.substr(name, nameEnd - name));
+        at = end;
+    }
+    return entries;
+}
+
+// The pages of a worksheet, split where the answers begin.
+Sheet ReadSheet(const std::string& pdfPath)
+{
+    Sheet sheet;
+    for (const std::string& page : PageTexts(pdfPath)) {
+        const bool answers = !sheet.answerPages.empty() || page.find_first_not_of(" \n") == page.find("Antwoorden");
+        (answers ? sheet.answerPages : sheet.worksheetPages).push_back(page);
+    }
+    for (const std::string& page : sheet.answerPages)
+        for (const auto& [number, name] : NumberedEntries(page))
+            EXPECT_TRUE(sheet.answers.emplace(number, name).second) << number << ". " << name;
+    return sheet;
+}
+
+// The numbers of the lines to write on: "N." on the worksheet's pages.
+std::multiset<int> LineNumbers(const Sheet& sheet)
+{
+    std::multiset<int> numbers;
+    for (const std::string& page : sheet.worksheetPages)
+        for (const auto& [number, name] : NumberedEntries(page))
+            numbers.insert(number);
+    return numbers;
+}
+
+std::multiset<int> OneTo(int count)
+{
+    std::multiset<int> numbers;
+    for (int number = 1; number <= count; ++number)
+        numbers.insert(number);
+    return numbers;
+}
+
+// The centre of the pixels of the marks' pink fill within `reach` points of `near`, and how many.
+struct Blob {
+    Point centre{0, 0};
+    int pixels = 0;
+};
+
+Blob PinkNear(const PagePicture& picture, Point near, double reach)
+{
+    const double scale = picture.dotsPerInch / 72;
+    Blob blob;
+    double sumX = 0;
+    double sumY = 0;
+    for (int y = std::max(0, int((near.y - reach) * scale)); y < std::min(picture.height, int((near.y + reach) * scale)); ++y)
+        for (int x = std::max(0, int((near.x - reach) * scale)); x < std::min(picture.width, int((near.x + reach) * scale)); ++x) {
+            const Rgb& pixel = picture.At(x, y);
+            if (std::abs(pixel.red - 235) < 16 && std::abs(pixel.green - 139) < 16 && std::abs(pixel.blue - 140) < 16) {
+                sumX += x + 0.5;
+                sumY += y + 0.5;
+                ++blob.pixels;
+            }
+        }
+    if (blob.pixels > 0)
+        blob.centre = {sumX / blob.pixels / scale, sumY / blob.pixels / scale};
+    return blob;
+}
+
+Rgb PixelAt(const PagePicture& picture, Point point)
+{
+    const double scale = picture.dotsPerInch / 72;
+    return picture.At(int(point.x * scale), int(point.y * scale));
+}
+
+} // namespace
+
+TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
+{
+    TempFolder folder;
+    const std::vector<std::string> starterNames = NamesInPlay(StarterTable());
+    ASSERT_EQ(starterNames.size(), 147u);
+    for (const int count : {147, 20}) {
+        const std::string pdf = folder.Path("werkblad" + std::to_string(count) + ".pdf");
+        std::vector<std::string> arguments = {"worksheet", "--bestand", kStarterFile, "--zaad", "11", pdf};
+        if (count != 147)
+            arguments.insert(arguments.end(), {"--aantal", std::to_string(count)});
+        const ToolRun run = RunTool(arguments);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        const Sheet sheet = ReadSheet(pdf);
+        ASSERT_FALSE(sheet.answerPages.empty());
+        EXPECT_EQ(run.out, "\"" + pdf + "\" geschreven: " + std::to_string(count) + " plaatsen op " +
+                               std::to_string(sheet.worksheetPages.size() + sheet.answerPages.size()) +
+                               " bladen, zaad 11\n");
+        // A line to write on for every number, going on over further pages.
+        EXPECT_EQ(LineNumbers(sheet), OneTo(count));
+        EXPECT_EQ(sheet.worksheetPages.size() > 1, count > 12) << count;
+
+        std::set<std::string> answered;
+        for (const auto& [number, name] : sheet.answers) {
+            EXPECT_NE(std::find(starterNames.begin(), starterNames.end(), name), starterNames.end()) << name;
+            answered.insert(name);
+        }
+        EXPECT_EQ(sheet.answers.size(), std::size_t(count));
+        EXPECT_EQ(answered.size(), std::size_t(count));
+        if (!sheet.answers.empty()) {
+            EXPECT_EQ(sheet.answers.begin()->first, 1);
+            EXPECT_EQ(sheet.answers.rbegin()->first, count);
+        }
+        // Shuffled: the numbers do not follow the alphabet, as the stored list does.
+        std::vector<std::string> inNumberOrder;
+        for (const auto& [number, name] : sheet.answers)
+            inNumberOrder.push_back(name);
+        EXPECT_FALSE(std::is_sorted(inNumberOrder.begin(), inNumberOrder.end()));
+        for (const std::string& name : starterNames)
+            for (const std::string& page : sheet.worksheetPages)
+                EXPECT_EQ(page.find(name), std::string::npos) << name << " before the answers";
+    }
+}
+
+TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
+{
+    TempFolder folder;
+    const auto answers = [&](std::vector<std::string> options) {
+        const std::string pdf = folder.Path("werkblad.pdf");
+        options.insert(options.begin(), {"worksheet", "--bestand", kStarterFile, pdf});
+        const ToolRun run = RunTool(options);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        return std::pair{ReadSheet(pdf).answers, run.out};
+    };
+    const auto [first, out] = answers({"--zaad", "5"});
+    ASSERT_EQ(first.size(), 147u);
+    EXPECT_EQ(answers({"--zaad=5"}).first, first);
+    EXPECT_NE(answers({"--zaad", "6"}).first, first);
+    // A shorter test asks the first places of the same shuffle.
+    const std::map<int, std::string> firstTen(first.begin(), std::next(first.begin(), 10));
+    EXPECT_EQ(answers({"--zaad", "5", "--aantal", "10"}).first, firstTen);
+    // Without --zaad a seed is chosen and told, and that seed makes the same sheet again.
+    const auto [chosen, told] = answers({});
+    const std::size_t seed = told.rfind(", zaad ");
+    ASSERT_NE(seed, std::string::npos) << told;
+    EXPECT_EQ(answers({"--zaad", told.substr(seed + 7, told.size() - seed - 8)}).first, chosen);
+}
+
+TEST(Worksheet, MarksLieWithinAMillimetreOfTheirPlacesAndOnlyForPlacesAsked)
+{
+    TempFolder folder;
+    // Amsterdam at its starter marker, whose GeoNames point lies at RD (121120, 487467); the other
+    // three where an editor put them, in the far corners and the middle of the map.
+    const std::vector<FixturePlace> places = {
+        {"AMSTERDAM", 650, 297}, {"HOEK", 420, 20}, {"MIDDEN", 700, 400}, {"ZUIDOOST", 990, 690}};
+    const std::map<std::string, Point> expected = {{"AMSTERDAM", PageFromGrid(121120, 487467)},
+                                                   {"HOEK", PageFromMarker(420, 20)},
+                                                   {"MIDDEN", PageFromMarker(700, 400)},
+                                                   {"ZUIDOOST", PageFromMarker(990, 690)}};
+    folder.Write("plaatsen.dat", BytesOf(TableOf(places)));
+    ScopedCurrentFolder here(folder.Path());
+    const ToolRun run = RunTool({"worksheet", "--aantal", "3", "--zaad", "3", "werkblad.pdf"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::set<std::string> asked;
+    for (const auto& [number, name] : ReadSheet(folder.Path("werkblad.pdf")).answers)
+        asked.insert(name);
+    ASSERT_EQ(asked.size(), 3u);
+    ASSERT_TRUE(asked.contains("AMSTERDAM")) << "the seed is meant to ask Amsterdam";
+
+    const PagePicture page = RenderPage(folder.Path("werkblad.pdf"), 1, 144);
+    for (const auto& [name, point] : expected) {
+        const Blob mark = PinkNear(page, point, 4 * kPointsPerMillimetre);
+        if (!asked.contains(name)) {
+            EXPECT_EQ(mark.pixels, 0) << name << " is not asked and has no mark";
+            continue;
+        }
+        EXPECT_GT(mark.pixels, 4) << name;
+        EXPECT_LT(Distance(mark.centre, point), 1 * kPointsPerMillimetre)
+            << name << " at (" << mark.centre.x << ", " << mark.centre.y << "), expected (" << point.x << ", "
+            << point.y << ")";
+    }
+}
+
+TEST(Worksheet, TheMapHasTheGameColoursOrGreysForPrinting)
+{
+    TempFolder folder;
+    folder.Write("plaatsen.dat", BytesOf(TableOf({{"ZWOLLE", 830, 260}})));
+    ScopedCurrentFolder here(folder.Path());
+    ASSERT_EQ(RunTool({"worksheet", "--zaad", "1", "kleur.pdf"}).status, 0);
+    ASSERT_EQ(RunTool({"worksheet", "--zaad", "1", "--grijs", "grijs.pdf"}).status, 0);
+    const Point sea = {kFrameLeft + 20, kFrameTop + 20};                           // the North Sea
+    const Point land = PageFromGrid(155000, 463000);                               // Amersfoort
+    const Point neighbour = {kFrameLeft + kFrameWidth - 15, kFrameTop + kFrameHeight - 15}; // Germany
+    const PagePicture colour = RenderPage(folder.Path("kleur.pdf"), 1, 72);
+    const auto near = [](const Rgb& pixel, Rgb expected) {
+        return std::abs(pixel.red - expected.red) <= 2 && std::abs(pixel.green - expected.green) <= 2 &&
+               std::abs(pixel.blue - expected.blue) <= 2;
+    };
+    EXPECT_TRUE(near(PixelAt(colour, sea), {153, 179, 204}));
+    EXPECT_TRUE(near(PixelAt(colour, land), {198, 212, 162}));
+    EXPECT_TRUE(near(PixelAt(colour, neighbour), {128, 0, 0}));
+
+    const PagePicture grey = RenderPage(folder.Path("grijs.pdf"), 1, 72);
+    for (const Rgb& pixel : grey.pixels)
+        ASSERT_TRUE(pixel.red == pixel.green && pixel.green == pixel.blue)
+            << "(" << pixel.red << ", " << pixel.green << ", " << pixel.blue << ")";
+    const int seaGrey = PixelAt(grey, sea).red;
+    const int landGrey = PixelAt(grey, land).red;
+    const int neighbourGrey = PixelAt(grey, neighbour).red;
+    EXPECT_GT(landGrey, seaGrey);
+    EXPECT_GT(seaGrey, neighbourGrey);
+    EXPECT_GE(neighbourGrey, 160) << "light enough to save toner";
+}
+
+TEST(Worksheet, NoNumberHidesAnotherOrAMarkForTheStarterPlaces)
+{
+    TempFolder folder;
+    const std::string pdf = folder.Path("werkblad.pdf");
+    ASSERT_EQ(RunTool({"worksheet", "--bestand", kStarterFile, "--zaad", "3", pdf}).status, 0);
+    const PlaceTable table = StarterTable();
+    std::vector<Point> marks;
+    for (int place = 1; place <= table.PlaceCount; ++place)
+        marks.push_back(PageFromMarker(MarkerLeftOf(table, place), MarkerTopOf(table, place)));
+
+    std::vector<PageWord> numbers;
+    for (const PageWord& word : PageWords(pdf, 1))
+        if (word.left > kFrameLeft && word.right < kFrameLeft + kFrameWidth && word.top > kFrameTop &&
+            word.bottom < kFrameTop + kFrameHeight && word.text.find_first_not_of("0123456789") == std::string::npos)
+            numbers.push_back(word);
+    std::multiset<int> seen;
+    for (const PageWord& number : numbers)
+        seen.insert(std::stoi(number.text));
+    EXPECT_EQ(seen, OneTo(147));
+
+    for (std::size_t a = 0; a < numbers.size(); ++a) {
+        const PageWord& label = numbers[a];
+        EXPECT_GE(label.bottom - label.top, 7.0) << label.text << " is smaller than 7 pt";
+        for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+            const PageWord& other = numbers[b];
+            EXPECT_FALSE(label.left < other.right && other.left < label.right && label.top < other.bottom &&
+                         other.top < label.bottom)
+                << label.text << " and " << other.text << " overlap";
+        }
+        for (const Point& mark : marks) {
+            const Point nearest = {std::clamp(mark.x, label.left, label.right), std::clamp(mark.y, label.top, label.bottom)};
+            EXPECT_GT(Distance(mark, nearest), kMarkRadius)
+                << label.text << " covers the mark at (" << mark.x << ", " << mark.y << ")";
+        }
+    }
+}
+
+TEST(Worksheet, GoesToStandardOutputButNotToATerminal)
+{
+    TempFolder folder;
+    folder.Write("plaatsen.dat", BytesOf(TableOf({{"ZWOLLE", 830, 260}})));
+    ScopedCurrentFolder here(folder.Path());
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"worksheet"}, std::vector<std::string>{"worksheet", "-"}}) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.substr(0, 5), "%PDF-");
+        EXPECT_EQ(run.out.substr(run.out.size() - 6), "%%EOF\n");
+    }
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(RunPlaceTool({"worksheet"}, out, errors, StandardOutput::Terminal), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(errors.str(), "vendrimo-plaatsen: een werkblad is een PDF en niet voor het scherm; geef een bestand op, "
+                            "zoals \"vendrimo-plaatsen worksheet werkblad.pdf\"\n");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"plaatsen.dat"});
+}
+
+TEST(Worksheet, BadInputGetsItsMessageAndNoFile)
+{
+    TempFolder folder;
+    PlaceTable offMap = TableOf({{"ASSEN", 880, 200}, {"EMMEN", 1020, 300}});
+    const std::string hint = " (zie vendrimo-plaatsen --help)\n";
+    const std::string list = folder.Path("plaatsen.dat");
+    const std::string none = "vendrimo-plaatsen: geen werkblad gemaakt\n";
+    const struct {
+        PlaceTable table;
+        std::vector<std::string> options;
+        int status;
+        std::string message;
+    } cases[] = {
+        {TableOf({{"ASSEN", 880, 200}}, 0), {}, 1,
+         "vendrimo-plaatsen: " + list + ": geen plaatsen in spel (PlaceCount is 0)\n" + none},
+        {TableOf({{"ASSEN", 880, 200}, {"  ", 700, 300}, {"", 0, 0}}), {}, 1,
+         "vendrimo-plaatsen: " + list + ": plaats 2 heeft geen naam\n" + "vendrimo-plaatsen: " + list +
+             ": plaats 3 heeft geen naam\n" + none},
+        {TableOf({{"ASSEN", 0, 200}}), {}, 1,
+         "vendrimo-plaatsen: " + list + ": plaats 1 \"ASSEN\" heeft geen positie (MarkerLeft 0)\n" + none},
+        {offMap, {}, 1,
+         "vendrimo-plaatsen: " + list +
+             ": de markering van plaats 2 \"EMMEN\" ligt buiten de kaart (links 1020, boven 300)\n" + none},
+        {TableOf({{"ASSEN", 880, 200}, {"EMMEN", 950, 230}}), {"--aantal", "3"}, 2,
+         "vendrimo-plaatsen: --aantal 3 is meer dan de 2 plaatsen in spel in \"" + list + "\"\n"},
+        {TableOf({{"ASSEN", 880, 200}}), {"--aantal", "0"}, 2,
+         "vendrimo-plaatsen: --aantal heeft een getal van 1 tot 200 nodig" + hint},
+        {TableOf({{"ASSEN", 880, 200}}), {"--aantal=tien"}, 2,
+         "vendrimo-plaatsen: --aantal heeft een getal van 1 tot 200 nodig" + hint},
+        {TableOf({{"ASSEN", 880, 200}}), {"--zaad", "-1"}, 2,
+         "vendrimo-plaatsen: --zaad heeft een geheel getal van 0 tot 4294967295 nodig" + hint},
+        {TableOf({{"ASSEN", 880, 200}}), {"--zaad", "4294967296"}, 2,
+         "vendrimo-plaatsen: --zaad heeft een geheel getal van 0 tot 4294967295 nodig" + hint},
+        {TableOf({{"ASSEN", 880, 200}}), {"--zaad"}, 2,
+         "vendrimo-plaatsen: --zaad heeft een geheel getal van 0 tot 4294967295 nodig" + hint},
+    };
+    for (const auto& c : cases) {
+        folder.Write("plaatsen.dat", BytesOf(c.table));
+        std::vector<std::string> arguments = {"worksheet", "--bestand", list, folder.Path("werkblad.pdf")};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.status, c.status) << c.message;
+        EXPECT_EQ(run.errors, c.message);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"plaatsen.dat"});
+    }
+    const ToolRun other = RunTool({"list", "--bestand", list, "--grijs"});
+    EXPECT_EQ(other.status, 2);
+    EXPECT_EQ(other.errors, "vendrimo-plaatsen: --grijs, --zaad en --aantal horen bij worksheet" + hint);
+}
+
+TEST(Worksheet, AnUnwritableTargetIsLeftAsItWas)
+{
+    TempFolder folder;
+    folder.Write("plaatsen.dat", BytesOf(TableOf({{"ASSEN", 880, 200}})));
+    folder.Write("werkblad.pdf", {'o', 'u', 'd'});
+    std::filesystem::create_directory(folder.Path("map.pdf"));
+    ScopedCurrentFolder here(folder.Path());
+    const struct {
+        std::string target;
+        std::string message;
+    } cases[] = {
+        {"geen/werkblad.pdf", "kan geen nieuw bestand naast \"geen/werkblad.pdf\" maken: bestaat niet"},
+        {"map.pdf", "kan \"map.pdf\" niet schrijven: het is geen gewoon bestand"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool({"worksheet", c.target});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors, "vendrimo-plaatsen: " + c.message + "\n");
+    }
+    // A disk that fills up half-way leaves the old file whole and no new one behind.
+    ScopedFault fault(FaultPlan{{{Call::WriteAt, 2, ENOSPC}}, 4096});
+    const ToolRun full = RunTool({"worksheet", "werkblad.pdf"});
+    EXPECT_EQ(full.status, 2);
+    EXPECT_EQ(full.errors,
+              "vendrimo-plaatsen: kan \"werkblad.pdf\" niet schrijven: de schijf is vol; het oude bestand is onveranderd\n");
+    EXPECT_EQ(folder.Read("werkblad.pdf"), (std::vector<unsigned char>{'o', 'u', 'd'}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"map.pdf", "plaatsen.dat", "werkblad.pdf"}));
+}

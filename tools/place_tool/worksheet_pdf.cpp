@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lays the worksheet's pages out and draws them on a cairo PDF surface held in memory.
+#include "tools/place_tool/worksheet_pdf.h"
+
+#include "tools/place_tool/worksheet_fonts.h"
+
+#include <algorithm>
+#include <cairo-pdf.h>
+
+namespace {
+
+constexpr char kTitle[] = "Blinde kaart van Nederland";
+constexpr char kAnswersTitle[] = "Antwoorden";
+constexpr char kContinued[] = " (vervolg)";
+constexpr char kTask[] = "Schrijf bij elk nummer de naam van de plaats.";
+constexpr char kCredit[] = "Kaart: \u00A9 OpenStreetMap-bijdragers, ODbL";
+
+constexpr double kTitleBaseline = 62;
+constexpr double kTitleSize = 20;
+constexpr double kContinuedTitleSize = 14;
+constexpr double kTaskBaseline = 80;
+constexpr double kTextSize = 10;
+constexpr double kSmallSize = 7;
+constexpr double kCreditBaseline = kMapFrameTop + kMapFrameHeight + 9;
+constexpr double kFooterBaseline = 818;
+constexpr double kNameLabelLeft = 360; // "Naam", with a line after it to the right margin
+
+// Rows of the lists: three columns, baselines from the first down to kListBottom at most.
+constexpr int kColumns = 3;
+constexpr double kContentWidth = kPageWidth - 2 * kPageMargin;
+constexpr double kColumnWidth = kContentWidth / kColumns;
+constexpr double kListBottom = 800;
+constexpr double kPageOneFirstRow = kCreditBaseline + 22;
+constexpr double kFirstRow = 100;
+constexpr double kWritingPitch = 22; // room for a handwritten name
+constexpr double kAnswerPitch = 14.5;
+constexpr double kNumberRight = 20; // from the column's left: where the numbers end
+constexpr double kEntryLeft = 26;   // where the writing line or the name begins
+constexpr double kLineEndGap = 14;  // between a writing line's end and the next column
+
+constexpr double kInk = 0.0;
+constexpr double kSoftInk = 0.35;
+constexpr double kLineGrey = 0.45;
+
+enum class Align { Left, Right };
+
+int RowsFrom(double firstBaseline, double pitch) { return static_cast<int>((kListBottom - firstBaseline) / pitch) + 1; }
+
+int PagesFor(int entries, int perPage) { return (entries + perPage - 1) / perPage; }
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+class Pages {
+public:
+    Pages(std::span<const AskedPlace> places, const WorksheetStyle& style) : m_places(places), m_style(style)
+    {
+        const int count = static_cast<int>(places.size());
+        m_pageOneEntries = std::min(count, RowsFrom(kPageOneFirstRow, kWritingPitch) * kColumns);
+        m_writingPages = 1 + PagesFor(count - m_pageOneEntries, RowsFrom(kFirstRow, kWritingPitch) * kColumns);
+        m_totalPages = m_writingPages + PagesFor(count, RowsFrom(kFirstRow, kAnswerPitch) * kColumns);
+    }
+
+    int Count() const { return m_totalPages; }
+
+    void Draw(cairo_t* cr)
+    {
+        m_cr = cr;
+        Header(kTitle, kTitleSize);
+        Text(FontWeight::Regular, 9.5, kPageMargin, kTaskBaseline, kTask, Align::Left, kSoftInk);
+        DrawMap(cr, m_places, m_style.palette);
+        Text(FontWeight::Regular, kSmallSize, kMapFrameLeft + kMapFrameWidth, kCreditBaseline, kCredit, Align::Right,
+             kSoftInk);
+        std::span<const AskedPlace> rest = m_places;
+        WritingRows(rest.first(static_cast<std::size_t>(m_pageOneEntries)), kPageOneFirstRow);
+        rest = rest.subspan(static_cast<std::size_t>(m_pageOneEntries));
+        const std::size_t perPage = static_cast<std::size_t>(RowsFrom(kFirstRow, kWritingPitch) * kColumns);
+        while (!rest.empty()) {
+            NextPage();
+            Header(std::string(kTitle) + kContinued, kContinuedTitleSize);
+            const std::size_t here = std::min(perPage, rest.size());
+            WritingRows(rest.first(here), kFirstRow);
+            rest = rest.subspan(here);
+        }
+        rest = m_places;
+        const std::size_t answersPerPage = static_cast<std::size_t>(RowsFrom(kFirstRow, kAnswerPitch) * kColumns);
+        for (bool first = true; !rest.empty(); first = false) {
+            NextPage();
+            Text(FontWeight::Bold, first ? kTitleSize : kContinuedTitleSize, kPageMargin, kTitleBaseline,
+                 first ? std::string(kAnswersTitle) : std::string(kAnswersTitle) + kContinued);
+            const std::size_t here = std::min(answersPerPage, rest.size());
+            AnswerRows(rest.first(here));
+            rest = rest.subspan(here);
+        }
+        Footer();
+        cairo_show_page(cr);
+    }
+
+private:
+    double Text(FontWeight weight, double size, double x, double y, const std::string& text,
+                Align align = Align::Left, double grey = kInk)
+    {
+        UseFont(m_cr, weight, size);
+        cairo_text_extents_t extents;
+        cairo_text_extents(m_cr, text.c_str(), &extents);
+        cairo_set_source_rgb(m_cr, grey, grey, grey);
+        cairo_move_to(m_cr, align == Align::Right ? x - extents.x_advance : x, y);
+        cairo_show_text(m_cr, text.c_str());
+        return extents.x_advance;
+    }
+
+    void Line(double fromX, double toX, double y)
+    {
+        cairo_set_source_rgb(m_cr, kLineGrey, kLineGrey, kLineGrey);
+        cairo_set_line_width(m_cr, 0.5);
+        cairo_move_to(m_cr, fromX, y);
+        cairo_line_to(m_cr, toX, y);
+        cairo_stroke(m_cr);
+    }
+
+    // A worksheet page's title, with a line for the pupil's name at the right.
+    void Header(const std::string& title, double size)
+    {
+        Text(FontWeight::Bold, size, kPageMargin, kTitleBaseline, title);
+        const double label = Text(FontWeight::Regular, kTextSize, kNameLabelLeft, kTitleBaseline, "Naam");
+        Line(kNameLabelLeft + label + 4, kPageWidth - kPageMargin, kTitleBaseline + 1);
+    }
+
+    void Footer()
+    {
+        const bool answers = m_page > m_writingPages;
+        std::string left = "Vendrimo \u00B7 versie " + m_style.version;
+        if (answers && !m_style.remakeCommand.empty())
+            left += " \u00B7 opnieuw te maken met: " + m_style.remakeCommand;
+        Text(FontWeight::Regular, kSmallSize, kPageMargin, kFooterBaseline, left, Align::Left, kSoftInk);
+        Text(FontWeight::Regular, kSmallSize, kPageWidth - kPageMargin, kFooterBaseline,
+             "blad " + std::to_string(m_page) + " van " + std::to_string(m_totalPages), Align::Right, kSoftInk);
+    }
+
+    void NextPage()
+    {
+        Footer();
+        cairo_show_page(m_cr);
+        ++m_page;
+    }
+
+    // Column by column, the columns as even as the count allows.
+    template <typename DrawEntry>
+    void Rows(std::span<const AskedPlace> entries, double firstBaseline, double pitch, DrawEntry drawEntry)
+    {
+        const std::size_t perColumn = (entries.size() + kColumns - 1) / kColumns;
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            const double left = kPageMargin + static_cast<double>(k / perColumn) * kColumnWidth;
+            const double baseline = firstBaseline + static_cast<double>(k % perColumn) * pitch;
+            Text(FontWeight::Regular, kTextSize, left + kNumberRight, baseline, std::to_string(entries[k].number) + ".",
+                 Align::Right, kSoftInk);
+            drawEntry(entries[k], left + kEntryLeft, baseline);
+        }
+    }
+
+    void WritingRows(std::span<const AskedPlace> entries, double firstBaseline)
+    {
+        Rows(entries, firstBaseline, kWritingPitch, [this](const AskedPlace&, double left, double baseline) {
+            Line(left, left - kEntryLeft + kColumnWidth - kLineEndGap, baseline + 1);
+        });
+    }
+
+    void AnswerRows(std::span<const AskedPlace> entries)
+    {
+        Rows(entries, kFirstRow, kAnswerPitch, [this](const AskedPlace& place, double left, double baseline) {
+            Text(FontWeight::Regular, kTextSize, left, baseline, place.name);
+        });
+    }
+
+    std::span<const AskedPlace> m_places;
+    const WorksheetStyle& m_style;
+    cairo_t* m_cr = nullptr;
+    int m_page = 1;
+    int m_pageOneEntries = 0;
+    int m_writingPages = 0;
+    int m_totalPages = 0;
+};
+
+} // namespace
+
+WorksheetDocument MakeWorksheet(std::span<const AskedPlace> places, const WorksheetStyle& style)
+{
+    WorksheetDocument document;
+    if (!WorksheetFont(FontWeight::Regular) || !WorksheetFont(FontWeight::Bold)) {
+        document.failure = "de ingebouwde letters zijn niet te lezen";
+        return document;
+    }
+    Pages pages(places, style);
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &document.pdf, kPageWidth, kPageHeight);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, kTitle);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "vendrimo-plaatsen");
+    cairo_t* cr = cairo_create(surface);
+    pages.Draw(cr);
+    const cairo_status_t drawn = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t finished = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    const cairo_status_t status = drawn != CAIRO_STATUS_SUCCESS ? drawn : finished;
+    if (status != CAIRO_STATUS_SUCCESS) {
+        document.pdf.clear();
+        document.failure = std::string("het werkblad kon niet worden getekend: ") + cairo_status_to_string(status);
+        return document;
+    }
+    document.pages = pages.Count();
+    return document;
+}
