@@ -15,6 +15,9 @@ FUZZ_PACKAGES="clang libclang-rt-14-dev"
 COVERAGE_PACKAGES="gcovr"
 # The install check (scripts/check-install, run by ctest): desktop-file-validate, appstreamcli, groff.
 INSTALL_CHECK_PACKAGES="desktop-file-utils appstream groff-base"
+# The game on Wayland (scripts/wayland-check): a headless sway with its XWayland, screenshots, a VNC
+# server for the pointer, Qt's Wayland plugin, and python3 for the helper.
+WAYLAND_CHECK_PACKAGES="sway grim wayvnc qt6-wayland xwayland python3"
 # The Debian package and its check in a fresh root (scripts/debootstrap-check): dpkg-shlibdeps, debootstrap.
 DEB_CHECK_PACKAGES="dpkg-dev debootstrap"
 

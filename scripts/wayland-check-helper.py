@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The small jobs of scripts/wayland-check that bash does badly.
+
+  places FILE NAME LEFT TOP  writes a place file that holds the one place NAME, marker at LEFT, TOP
+  window TITLE            reads `swaymsg -t get_tree` on stdin, prints the window titled TITLE
+  click SOCKET X Y ...    presses and releases the left button at each output point, over VNC
+  drag SOCKET X1 Y1 X2 Y2  drags with the left button held from one output point to another
+  colour PPM X Y          prints the colour of one pixel of a grim screenshot as RRGGBB
+  count PPM L T R B RRGGBB  counts the pixels of that colour in the rectangle [L, R) x [T, B)
+"""
+import json
+import socket
+import struct
+import sys
+import time
+
+
+def WritePlaces(path, name, left, top):
+    """The 4804-byte place table: 200 name slots of 16 bytes (length byte, then Windows-1252
+    characters), 200 int32 MarkerLeft, 200 int32 MarkerTop and PlaceCount, little-endian."""
+    encoded = name.encode("cp1252")
+    names = bytearray(200 * 16)
+    names[0:1 + len(encoded)] = bytes([len(encoded)]) + encoded
+    lefts, tops = [left] + [0] * 199, [top] + [0] * 199
+    table = bytes(names) + struct.pack("<200i", *lefts) + struct.pack("<200i", *tops) + struct.pack("<i", 1)
+    assert len(table) == 4804
+    with open(path, "wb") as file:
+        file.write(table)
+
+
+def Nodes(node):
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from Nodes(child)
+
+
+def Window(title):
+    """Prints one line of facts about the window titled TITLE, or nothing when it is not mapped.
+
+    Fields: con_id pid shell app_id|class client_x client_y client_w client_h surface_w surface_h
+    corner_x corner_y focused floating. The client rectangle is the content area in output
+    coordinates (the frame's rect plus the content's offset in it); the surface size is what the
+    client itself committed; the corner is the bottom-right pixel of the frame's border.
+    """
+    tree = json.load(sys.stdin)
+    for node in Nodes(tree):
+        if node.get("name") != title or node.get("pid") is None:
+            continue
+        rect, content, surface = node["rect"], node["window_rect"], node["geometry"]
+        identity = node.get("app_id") or (node.get("window_properties") or {}).get("class") or "-"
+        print(node["id"], node["pid"], node.get("shell", "-"), identity,
+              rect["x"] + content["x"], rect["y"] + content["y"], content["width"], content["height"],
+              surface["width"], surface["height"],
+              rect["x"] + rect["width"] - 1, rect["y"] + rect["height"] - 1,
+              "focused" if node.get("focused") else "unfocused",
+              "floating" if node.get("type") == "floating_con" else "tiled")
+        return
+
+
+def ReceiveExactly(connection, size):
+    data = b""
+    while len(data) < size:
+        chunk = connection.recv(size - len(data))
+        if not chunk:
+            raise SystemExit("VNC server closed the connection")
+        data += chunk
+    return data
+
+
+def Connect(path):
+    """RFB 3.8 without authentication, up to the server's greeting; returns the output's size."""
+    connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    connection.settimeout(10)
+    connection.connect(path)
+    ReceiveExactly(connection, 12)  # ProtocolVersion
+    connection.sendall(b"RFB 003.008\n")
+    count = ReceiveExactly(connection, 1)[0]
+    types = ReceiveExactly(connection, count)
+    if 1 not in types:
+        raise SystemExit(f"VNC server offers no unauthenticated access (types {list(types)})")
+    connection.sendall(b"\x01")
+    if struct.unpack(">I", ReceiveExactly(connection, 4))[0] != 0:
+        raise SystemExit("VNC server refused the connection")
+    connection.sendall(b"\x01")  # ClientInit: shared
+    width, height = struct.unpack(">HH", ReceiveExactly(connection, 4))
+    ReceiveExactly(connection, 16)  # pixel format
+    ReceiveExactly(connection, struct.unpack(">I", ReceiveExactly(connection, 4))[0])  # name
+    return connection, width, height
+
+
+def Pointer(connection, width, height, x, y, buttons):
+    """One PointerEvent: the pointer at output point x, y with the given button mask."""
+    if not (0 <= x < width and 0 <= y < height):
+        raise SystemExit(f"point {x},{y} lies outside the {width} x {height} output")
+    connection.sendall(struct.pack(">BBHH", 5, buttons, x, y))
+    time.sleep(0.03)
+
+
+def Click(path, points):
+    """Moves to each point, presses and releases the left button there."""
+    connection, width, height = Connect(path)
+    with connection:
+        for x, y in points:
+            for buttons in (0, 1, 0):
+                Pointer(connection, width, height, x, y, buttons)
+        time.sleep(0.1)  # let the server pass the last event on before the connection closes
+
+
+def Drag(path, x1, y1, x2, y2):
+    """Presses the left button at x1, y1, moves to x2, y2 in steps with it held, releases."""
+    connection, width, height = Connect(path)
+    with connection:
+        Pointer(connection, width, height, x1, y1, 0)
+        Pointer(connection, width, height, x1, y1, 1)
+        for step in range(1, 11):
+            Pointer(connection, width, height, x1 + (x2 - x1) * step // 10, y1 + (y2 - y1) * step // 10, 1)
+        Pointer(connection, width, height, x2, y2, 0)
+        time.sleep(0.1)
+
+
+def ReadPpm(path):
+    with open(path, "rb") as file:
+        data = file.read()
+    fields, position = [], 0
+    while len(fields) < 4:  # magic, width, height, maximum, each after whitespace or comments
+        while data[position:position + 1].isspace():
+            position += 1
+        if data[position:position + 1] == b"#":
+            position = data.index(b"\n", position)
+            continue
+        start = position
+        while not data[position:position + 1].isspace():
+            position += 1
+        fields.append(data[start:position])
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise SystemExit(f"{path}: not an 8-bit binary PPM")
+    return int(fields[1]), int(fields[2]), data[position + 1:]
+
+
+def Colour(path, x, y):
+    width, _, pixels = ReadPpm(path)
+    offset = 3 * (y * width + x)
+    print(pixels[offset:offset + 3].hex())
+
+
+def Count(path, left, top, right, bottom, colour):
+    width, height, pixels = ReadPpm(path)
+    wanted = bytes.fromhex(colour)
+    count = 0
+    for y in range(max(0, top), min(height, bottom)):
+        row = pixels[3 * width * y:3 * width * (y + 1)]
+        count += sum(1 for x in range(max(0, left), min(width, right)) if row[3 * x:3 * x + 3] == wanted)
+    print(count)
+
+
+def main(arguments):
+    command, rest = arguments[0], arguments[1:]
+    if command == "places":
+        WritePlaces(rest[0], rest[1], int(rest[2]), int(rest[3]))
+    elif command == "window":
+        Window(rest[0])
+    elif command == "click":
+        numbers = [int(value) for value in rest[1:]]
+        Click(rest[0], list(zip(numbers[0::2], numbers[1::2])))
+    elif command == "drag":
+        Drag(rest[0], *(int(value) for value in rest[1:5]))
+    elif command == "colour":
+        Colour(rest[0], int(rest[1]), int(rest[2]))
+    elif command == "count":
+        Count(rest[0], *(int(value) for value in rest[1:5]), rest[5])
+    else:
+        raise SystemExit(f"unknown command {command}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
