@@ -1,28 +1,15 @@
-// Windows-1252 to and from QString: Latin-1 except for the 32 bytes 0x80 to 0x9F.
+// Windows-1252 to and from QString, by the one table of the code page.
 #include "platform/text_code_page.h"
 
-#include <array>
+#include "platform/windows_1252.h"
 
 namespace {
-
-// The characters of bytes 0x80 to 0x9F. The five bytes the code page leaves unassigned
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control character of the same number.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 0x88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98
-};
 
 // The byte of `c`, or -1 when the code page has none.
 int ByteOf(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    for (std::size_t k = 0; k < kHighControls.size(); ++k)
-        if (kHighControls[k] == c)
-            return int(0x80 + k);
-    return -1;
+    const auto byte = Windows1252Byte(c);
+    return byte ? int(*byte) : -1;
 }
 
 } // namespace
@@ -31,10 +18,8 @@ QString FromWindows1252(std::string_view bytes)
 {
     QString text;
     text.reserve(qsizetype(bytes.size()));
-    for (char ch : bytes) {
-        const auto byte = static_cast<unsigned char>(ch);
-        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(kHighControls[byte - 0x80]) : QChar(byte));
-    }
+    for (char ch : bytes)
+        text.append(QChar(char16_t(Windows1252Character(static_cast<unsigned char>(ch)))));
     return text;
 }
 
@@ -55,11 +40,4 @@ std::string ToWindows1252(const QString& text)
 
 bool InWindows1252(QChar c) { return ByteOf(c.unicode()) >= 0; }
 
-QChar UpperInWindows1252(QChar c)
-{
-    // The full mapping: a letter whose capital is two letters (ß -> SS) keeps its own form.
-    const QString upper = QString(c).toUpper();
-    if (upper.size() == 1 && InWindows1252(upper.at(0)))
-        return upper.at(0);
-    return c;
-}
+QChar UpperInWindows1252(QChar c) { return QChar(char16_t(CapitalInWindows1252(c.unicode()))); }

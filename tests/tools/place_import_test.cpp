@@ -159,3 +159,30 @@ TEST(PlaceImport, ExportThenImportGivesBackTheSamePlaces)
     MarkerLeftOf(original, 12) = 0;
     ExpectSamePlaces(TableFromBytes(folder.Read("nieuw.dat")), original);
 }
+
+TEST(PlaceImport, NamesAreWrittenInCapitalsAsTheNameFieldWritesThemBeforeTheyAreChecked)
+{
+    EXPECT_EQ(Refusals("naam,links,boven\nASSEN,880,200\nAssen,880,210\n"), "regel 3: \"ASSEN\" staat ook op regel 2\n")
+        << "the same name once it is in capitals";
+    TempFolder folder;
+    folder.Write("lijst.csv", Bytes("naam,links,boven\n"
+                                    "Den Haag,560,380\n"
+                                    "\xC3\xA9" "de,700,330\n"        // éde
+                                    "\xC4\xB1" "jmuiden,600,300\n"   // ıjmuiden, with a dotless i
+                                    "stra\xC3\x9F" "e,650,300\n"     // straße: ß has no one capital
+                                    "ZWOLLE,830,260\n"));
+    const ToolRun run = RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const PlaceTable table = TableFromBytes(folder.Read("plaatsen.dat"));
+    ASSERT_EQ(table.PlaceCount, 5);
+    EXPECT_EQ(PlaceNameText(table, 1), "DEN HAAG");
+    EXPECT_EQ(PlaceNameText(table, 2), "IJMUIDEN");
+    EXPECT_EQ(PlaceNameText(table, 3), "STRA\xDF" "E");
+    EXPECT_EQ(PlaceNameText(table, 4), "ZWOLLE");
+    EXPECT_EQ(PlaceNameText(table, 5), "\xC9" "DE");
+    for (const char* said : {"regel 2: \"Den Haag\" wordt \"DEN HAAG\", in hoofdletters zoals het spel namen schrijft\n",
+                             "regel 3: \"\xC3\xA9" "de\" wordt \"\xC3\x89" "DE\", in hoofdletters zoals het spel namen schrijft\n",
+                             "regel 5: \"stra\xC3\x9F" "e\" wordt \"STRA\xC3\x9F" "E\", in hoofdletters zoals het spel namen schrijft\n"})
+        EXPECT_NE(run.out.find(said), std::string::npos) << said << " in:\n" << run.out;
+    EXPECT_EQ(run.out.find("regel 6:"), std::string::npos) << "ZWOLLE was in capitals already";
+}

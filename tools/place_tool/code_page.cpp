@@ -1,24 +1,9 @@
-// Table-based Windows-1252 conversion, so that the tool needs no text library.
+// UTF-8 for terminals and CSV files, over the code page's one table.
 #include "tools/place_tool/code_page.h"
 
-#include <array>
+#include "platform/windows_1252.h"
+
 #include <cstdio>
-
-namespace {
-
-// Bytes 0x80..0x9F; every other byte is the character of the same number.
-constexpr std::array<char32_t, 32> kHighControlsRow = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char32_t CharacterOf(unsigned char byte)
-{
-    return byte >= 0x80 && byte <= 0x9F ? kHighControlsRow[byte - 0x80] : char32_t{byte};
-}
-
-} // namespace
 
 std::string Utf8Of(char32_t character)
 {
@@ -45,7 +30,7 @@ std::string Utf8FromWindows1252(std::string_view bytes)
 {
     std::string out;
     for (const char byte : bytes)
-        out += Utf8Of(CharacterOf(static_cast<unsigned char>(byte)));
+        out += Utf8Of(Windows1252Character(static_cast<unsigned char>(byte)));
     return out;
 }
 
@@ -86,23 +71,13 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8)
     return out;
 }
 
-std::optional<unsigned char> Windows1252Byte(char32_t character)
-{
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return static_cast<unsigned char>(character);
-    for (std::size_t k = 0; k < kHighControlsRow.size(); ++k)
-        if (kHighControlsRow[k] == character)
-            return static_cast<unsigned char>(0x80 + k);
-    return std::nullopt;
-}
-
 bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
 
 std::string DisplayName(std::string_view bytes)
 {
     std::string out;
     for (const char byte : bytes) {
-        const char32_t character = CharacterOf(static_cast<unsigned char>(byte));
+        const char32_t character = Windows1252Character(static_cast<unsigned char>(byte));
         if (IsControl(character)) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(byte)));

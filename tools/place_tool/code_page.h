@@ -1,6 +1,8 @@
 // Names between the place file's Windows-1252 bytes and the UTF-8 of terminals and CSV files.
 #pragma once
 
+#include "platform/windows_1252.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +16,6 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
 
 // One character as UTF-8.
 std::string Utf8Of(char32_t character);
-
-// The Windows-1252 byte of `character`; empty when the code page has none.
-std::optional<unsigned char> Windows1252Byte(char32_t character);
 
 // True for the control characters: U+0000..U+001F, U+007F and U+0080..U+009F.
 bool IsControl(char32_t character);

@@ -202,7 +202,12 @@ private:
             Refuse(row.line, "de naam is geen geldige UTF-8");
             return;
         }
-        for (const char32_t character : *characters) {
+        bool capitalised = false;
+        for (const char32_t typed : *characters) {
+            // As the editor's name field would write it, which would otherwise change the name
+            // the moment the place is selected there, and save the change at the next "KLAAR".
+            const char32_t character = CapitalInWindows1252(typed);
+            capitalised = capitalised || character != typed;
             const auto byte = Windows1252Byte(character);
             if (IsControl(character)) {
                 Refuse(row.line, "de naam bevat het stuurteken " + CodePoint(character));
@@ -215,6 +220,9 @@ private:
             }
             row.name += static_cast<char>(*byte);
         }
+        if (capitalised)
+            m_result.capitals.push_back("regel " + std::to_string(row.line) + ": " + InQuotes(field) + " wordt " +
+                                        InQuotes(Utf8FromWindows1252(row.name)) + ", in hoofdletters zoals het spel namen schrijft");
         if (!HasVisibleCharacter(row.name))
             Refuse(row.line, "de naam is leeg");
         else if (row.name.size() > static_cast<std::size_t>(kMaxNameLength))

@@ -10,12 +10,15 @@
 struct PlaceImport {
     PlaceTable table;                  // complete and sorted; only meaningful without refusals
     std::vector<std::string> refusals; // one Dutch line per problem, with its line number
+    std::vector<std::string> capitals; // one Dutch line per name written in capitals
     int inPlay = 0;
     int outOfPlay = 0;
 };
 
 // Reads UTF-8 CSV (a leading byte-order mark and ';' as delimiter are accepted) with the columns
 // naam, links and boven and, optionally, nummer and in_spel ("ja" or "nee", default "ja").
+// Names are written in capitals as the editor's name field writes them (the Windows-1252
+// capital where one exists) before they are checked, so "Assen" and "ASSEN" are the same name.
 // The places in play become places 1..n, sorted by name as the editor's "KLAAR" sorts them, and
 // PlaceCount = n; their numbers in the CSV play no part. A place out of play keeps its number,
 // which must lie above n, and may have no position (0, 0). Everything else in the table is zero.

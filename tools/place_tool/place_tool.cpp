@@ -187,6 +187,8 @@ public:
             return Trouble(failure);
         m_out << "\"" << m_line.placeFile << "\" geschreven: " << import.inPlay << " plaatsen in spel, "
               << import.outOfPlay << " buiten spel\n";
+        for (const std::string& capital : import.capitals)
+            m_out << capital << "\n";
         // What import lets through but the game would stumble on, such as a name no key makes.
         for (const std::string& finding : CheckTable(import.table))
             m_out << "let op: " << finding << "\n";

@@ -52,6 +52,7 @@ TEST(TextCodePage, CapitalsOnlyWhereThePageHasThem)
         {0x0161, 0x0160},   {0x0153, 0x0152},   {0x017E, 0x017D}, // š œ ž
         {0x00DF, 0x00DF},                                          // ß: its capital is "SS"
         {0x00B5, 0x00B5},                                          // µ: its capital is Greek
+        {0x0131, u'I'},                                            // dotless ı: the plain I
         {u'1', u'1'},       {u' ', u' '},
     };
     for (const auto& [lower, upper] : cases)
