@@ -111,13 +111,16 @@ void PlayGame(int game, bool loaded, const unsigned char* data, std::size_t size
     FUZZ_CHECK(state.WordLength == int(state.CurrentWord.size()) && state.WrongCount == 0, "new game state");
     const std::string word = state.CurrentWord;
     if (game == 0) {
-        bool guessable = !word.empty() && word.size() <= std::size_t(kSlotCount);
+        // Won when every slot shows its character: a key's once guessed, and "_" from the start
+        // (an open slot's own caption), once some key has revealed anything at all.
+        bool guessable = word.size() <= std::size_t(kSlotCount);
         std::set<int> keys;
         for (char ch : word) {
-            guessable = guessable && KeyOf(ch) >= 0;
+            guessable = guessable && (KeyOf(ch) >= 0 || ch == '_');
             if (KeyOf(ch) >= 0)
                 keys.insert(KeyOf(ch));
         }
+        guessable = guessable && !keys.empty();
         for (int key : keys)
             Guess(key);
         FUZZ_CHECK(g_form->State().WrongCount == 0, "a letter of the word was a miss");

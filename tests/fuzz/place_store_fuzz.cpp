@@ -90,9 +90,16 @@ void PlayOn(const std::string& word)
     StartNewGame(state, deck, one, g_controls);
     FUZZ_CHECK(state.CurrentWord == word.substr(0, 15), "the word drawn");
     const std::string& drawn = state.CurrentWord;
-    bool guessable = !drawn.empty();
-    for (char ch : drawn)
-        guessable = guessable && ((ch >= 'A' && ch <= 'Z') || ch == ' ');
+    // Won when every slot shows its character: a key's character once guessed, and "_" from the
+    // start (an open slot's own caption), once some key has revealed anything at all.
+    bool anyKey = false;
+    bool guessable = true;
+    for (char ch : drawn) {
+        const bool keyed = (ch >= 'A' && ch <= 'Z') || ch == ' ';
+        anyKey = anyKey || keyed;
+        guessable = guessable && (keyed || ch == '_');
+    }
+    guessable = guessable && anyKey;
     for (int key = 0; key < kKeyCount; ++key)
         if (drawn.find(kKeyCharacters[key]) != std::string::npos)
             GuessKey(state, g_controls, key);
