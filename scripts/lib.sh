@@ -12,6 +12,8 @@ COVERAGE_PACKAGES="gcovr"
 INSTALL_CHECK_PACKAGES="desktop-file-utils appstream groff-base"
 # The Debian package and its check in a fresh root (scripts/debootstrap-check): dpkg-shlibdeps, debootstrap.
 DEB_CHECK_PACKAGES="dpkg-dev debootstrap"
+# The licence check (reuse lint, in scripts/test and scripts/annotate-licences).
+LICENCE_CHECK_PACKAGES="reuse"
 
 # EnsurePackages PACKAGE...: apt-get install whatever is not installed yet.
 EnsurePackages() {
