@@ -52,6 +52,8 @@ void OpenToAll(const TempFolder& folder) { fs::permissions(folder.Path(), fs::pe
 
 TEST(PlaceFileFailure, ReadOnlyFileIsReportedAndKeptAtCreationAndAtEveryLoad)
 {
+    if (!CanRunAsNobody())
+        GTEST_SKIP() << kNobodyNeedsRoot;
     TempFolder folder;
     OpenToAll(folder);
     const auto stored = Bytes(TableWith("ASSEN", 1));
@@ -71,6 +73,8 @@ TEST(PlaceFileFailure, ReadOnlyFileIsReportedAndKeptAtCreationAndAtEveryLoad)
 
 TEST(PlaceFileFailure, FolderWhereTheFileCanNeitherBeOpenedNorCreated)
 {
+    if (!CanRunAsNobody())
+        GTEST_SKIP() << kNobodyNeedsRoot;
     TempFolder folder;
     fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
     const std::string answer = RunInChild(ChildUser::Nobody, [&] {

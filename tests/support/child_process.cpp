@@ -15,6 +15,8 @@ extern "C" void __gcov_reset(void);
 extern "C" void __gcov_dump(void);
 #endif
 
+bool CanRunAsNobody() { return ::geteuid() == 0; }
+
 std::string RunInChild(ChildUser user, const std::function<std::string()>& body)
 {
     int pipeEnds[2];

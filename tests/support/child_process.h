@@ -7,6 +7,11 @@
 
 enum class ChildUser { Same, Nobody };
 
+// Only root may drop to nobody; a test that needs it skips elsewhere, giving this reason.
+bool CanRunAsNobody();
+inline constexpr const char* kNobodyNeedsRoot =
+    "needs root, to become the user nobody, whom the file permissions under test bind";
+
 // Runs `body` in a child process, as `user`, and returns what it returned (or a line saying how
 // the child died). Call it before any thread is started.
 std::string RunInChild(ChildUser user, const std::function<std::string()>& body);
