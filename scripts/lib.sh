@@ -10,10 +10,13 @@ FUZZ_PACKAGES="clang libclang-rt-14-dev"
 COVERAGE_PACKAGES="gcovr"
 # The install check (scripts/check-install, run by ctest): desktop-file-validate, appstreamcli, groff.
 INSTALL_CHECK_PACKAGES="desktop-file-utils appstream groff-base"
-# The Debian package and its check in a fresh root (scripts/debootstrap-check): dpkg-shlibdeps, debootstrap.
-DEB_CHECK_PACKAGES="dpkg-dev debootstrap"
+# The Debian package and its check in a fresh root (scripts/debootstrap-check): dpkg-shlibdeps
+# (with file, which cpack uses to find the programs), debootstrap.
+DEB_CHECK_PACKAGES="dpkg-dev file debootstrap"
 # The licence check (reuse lint, in scripts/test and scripts/annotate-licences).
 LICENCE_CHECK_PACKAGES="reuse"
+# The package's check (scripts/check-package): cpack with dpkg-shlibdeps and file, lintian.
+PACKAGE_CHECK_PACKAGES="dpkg-dev file lintian"
 
 # EnsurePackages PACKAGE...: apt-get install whatever is not installed yet.
 EnsurePackages() {
