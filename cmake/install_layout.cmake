@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where an install puts things. The programs go where Debian puts games (games/, with their own
 # data in share/games/); what a desktop looks for (menu entry, icons, metainfo, manual pages,
 # documentation) goes to its usual place in share/. Manual pages are installed compressed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 to and from QString: Latin-1 except for the 32 bytes 0x80 to 0x9F.
 #include "platform/text_code_page.h"
 

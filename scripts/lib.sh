@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts: installs the Debian packages a step needs when they are missing.
 # shellcheck shell=bash
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each row of the error table raised by a real condition where the machine allows it, and
 // what the table and the file on disk hold afterwards.
 #include "place_store/place_file.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fork, optionally drop to nobody, run the body, hand its answer back through a pipe.
 #include "tests/support/child_process.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a piece of a test in a forked child, for conditions a test must not set on itself:
 // an unprivileged user (root is denied nothing) or a lowered limit of open files.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table-based Windows-1252 conversion, so that the tool needs no text library.
 #include "tools/place_tool/code_page.h"
 
