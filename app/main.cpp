@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the application, the window, and the event loop until the window closes.
 #include "main_window/artwork.h"
 #include "main_window/main_window.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a window as the program does and exits once its first frame is painted, printing the
 // wall-clock time of that moment: the game's window, or an empty Qt window of the same size.
 #include <QApplication>

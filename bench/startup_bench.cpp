@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from process start to the first painted frame, and peak memory, of the game's window and
 // of an empty Qt window of the same size, run in turns under the same X server.
 // Run under Xvfb: xvfb-run -a build-bench/bench/startup_bench --benchmark_repetitions=15

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board the player watches: letter slots, gallows stages, miss counter and the place marker.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of a new game, of a key click, and of the banner's tick.
 #include "game/game_controller.h"
 

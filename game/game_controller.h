@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game and the guesses of the on-screen keyboard, on the controls the window hands over.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building, refilling, drawing from and shrinking the deck.
 #include "game/place_deck.h"
 

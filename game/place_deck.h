@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place numbers not yet drawn in the current cycle, so no place repeats before all were drawn.
 #pragma once
 

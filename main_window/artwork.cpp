@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built-in pictures come from the program's resources; the fonts are registered from there too.
 #include "main_window/artwork.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control inventory, top to bottom in creation order: later controls lie above earlier ones.
 #include "main_window/control_inventory.h"
 

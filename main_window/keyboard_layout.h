@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the 26 letter keys lie: three QWERTY rows, each key a tile with its caption on top.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window, its start-up and shut-down, and the wiring of every control to its handler.
 #include "main_window/main_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one window, Form1: its controls, the place table, the game state and every handler.
 #pragma once
 

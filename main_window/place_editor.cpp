@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place editor's handlers: the three-click gesture, choosing, naming and placing places, and
 // "KLAAR", which sorts, saves and reloads the table.
 #include "main_window/main_window.h"

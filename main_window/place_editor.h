@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden place editor's fixed names: its two map files and the texts that count as blank.
 #pragma once
 

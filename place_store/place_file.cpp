@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open-or-create, Load, Save and Close of the place file over the record layer.
 #include "place_store/place_file.h"
 

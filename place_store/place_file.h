@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handle on "plaatsen.dat" and its four operations: open-or-create, Load, Save, Close.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hoare's partition with the middle element as pivot, recursing on both sides.
 #include "place_store/place_ordering.h"
 

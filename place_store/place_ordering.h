@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting the places in play by name, each place's marker coordinates moving with its name.
 #pragma once
 

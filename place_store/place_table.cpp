@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names inside their 16-byte slots, and the range guard applied to a loaded table.
 #include "place_store/place_table.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of up to 200 places: the same 4804 bytes in memory and in "plaatsen.dat".
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the activation handler once per run, whatever activations follow.
 #include "platform/activation.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the etched frame in the system's button shadow and highlight colours.
 #include "platform/bevel.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An etched rectangular frame: a shadow line with a highlight line one pixel right of and below it.
 #pragma once
 

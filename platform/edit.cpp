@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit field: upper-casing as the text is entered, and one change event per change of the text.
 #include "platform/edit.h"
 

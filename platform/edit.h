@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line edit field with a change event on every change of its text, by typing or by code.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error handler in force, the message box it shows by default, and the handler wrapper.
 #include "platform/error_handler.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one path by which failures reach the user: handlers run through RunHandler, and whatever
 // they raise goes to the application's error handler, which by default shows a message box.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty fontconfig configuration, filled only with the program's own fonts.
 #include "platform/font_setup.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the program's bundled fonts the only ones the toolkit sees.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Press, release and double-click rules of the graphic controls.
 #include "platform/graphic_control.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common base of pictures, labels and the frame: drawn on the parent's surface, and taking
 // every mouse event that lands in its rectangle, see-through pixels included.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves the focus to the window where the toolkit would pass it on to another control, and
 // drops keys aimed at controls the user cannot see.
 #include "platform/keyboard_focus.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus as the system keeps it: it never stays on a hidden or disabled control.
 #pragma once
 

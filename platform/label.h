@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label: one line of text in its own font and colour, sized to its text, opaque on a
 // background colour or transparent.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list box: fixed-height items, and a click event for the user's own selections only.
 #include "platform/list_box.h"
 

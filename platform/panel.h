@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A raised panel: a windowed control in the system face colour with a one-pixel raised edge.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a picture: the see-through mask is made once per picture and scaled with it.
 #include "platform/picture.h"
 

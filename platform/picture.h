@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: one bitmap, drawn unscaled at the top-left or stretched by whole pixels, with
 // the colour of its bottom-left pixel see-through when the control is transparent.
 #pragma once

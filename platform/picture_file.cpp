@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap files: our own checks of the headers come first, so that a short, foreign or hostile
 // file fails with the reader's text and without a large allocation; Qt decodes what passes.
 #include "platform/picture_file.h"

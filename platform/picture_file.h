@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a bitmap file into a picture, with the error texts the user sees when it fails.
 #pragma once
 

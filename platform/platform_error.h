@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one exception type the platform raises; handlers let it travel to the default error handler.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-record file operations with the I/O codes and texts of the platform's error table.
 #include "platform/record_file.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file of fixed-size records on POSIX calls, always read and written as record 0.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt stacks siblings in creation order; this keeps windowed controls above graphic ones.
 #include "platform/stacking.h"
 

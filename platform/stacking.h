@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stacking in creation order, with windowed controls above the pictures and labels of their parent.
 #pragma once
 

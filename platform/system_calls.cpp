@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real POSIX calls and the switch that lets a test put fakes in their place.
 #include "platform/system_calls.h"
 

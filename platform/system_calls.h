@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX calls the record layer makes, behind a seam that tests can replace to inject faults.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system colours the controls are drawn in, fixed so that every machine shows the same.
 #pragma once
 

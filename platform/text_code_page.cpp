@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 to and from QString, by the one table of the code page.
 #include "platform/text_code_page.h"
 

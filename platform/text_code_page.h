@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where names change between Windows-1252 bytes and Qt's text.
 #pragma once
 

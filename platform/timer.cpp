@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ticks go through the handler wrapper like every other event.
 #include "platform/timer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timer whose ticks run its handler; enabling a running timer does not restart it.
 #pragma once
 

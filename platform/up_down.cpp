@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spinner: painting its two arrow buttons, stepping at a press, and repeating while held.
 #include "platform/up_down.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An up-down spinner: two arrows that step a position between two limits, without wrapping.
 #pragma once
 

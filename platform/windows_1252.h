@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1252 code page of the place file's names: the one table of its characters, and the
 // capitals the editor's name field writes. Needs no Qt, so the place-list tool shares it.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts: installs the Debian packages a step needs when they are missing.
 # shellcheck shell=bash
 
@@ -18,8 +20,13 @@ INSTALL_CHECK_PACKAGES="desktop-file-utils appstream groff-base"
 # The game on Wayland (scripts/wayland-check): a headless sway with its XWayland, screenshots, a VNC
 # server for the pointer, Qt's Wayland plugin, and python3 for the helper.
 WAYLAND_CHECK_PACKAGES="sway grim wayvnc qt6-wayland xwayland python3"
-# The Debian package and its check in a fresh root (scripts/debootstrap-check): dpkg-shlibdeps, debootstrap.
-DEB_CHECK_PACKAGES="dpkg-dev debootstrap"
+# The Debian package and its check in a fresh root (scripts/debootstrap-check): dpkg-shlibdeps
+# (with file, which cpack uses to find the programs), debootstrap.
+DEB_CHECK_PACKAGES="dpkg-dev file debootstrap"
+# The licence check (reuse lint, in scripts/test and scripts/annotate-licences).
+LICENCE_CHECK_PACKAGES="reuse"
+# The package's check (scripts/check-package): cpack with dpkg-shlibdeps and file, lintian.
+PACKAGE_CHECK_PACKAGES="dpkg-dev file lintian"
 
 # EnsurePackages PACKAGE...: apt-get install whatever is not installed yet.
 EnsurePackages() {
@@ -28,9 +35,12 @@ EnsurePackages() {
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Missing packages: ${missing[*]}; install them as root (apt-get install ${missing[*]})" >&2; return 1; }
+    sudo="sudo"
+  fi
+  echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the committed starter place file and map bitmaps against each other and the window's layout.
 #include "place_store/place_file.h"
 #include "place_store/place_table.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets' application, scratch folder, whole-file helpers and abort-on-failure check.
 #include "tests/fuzz/fuzz_support.h"
 

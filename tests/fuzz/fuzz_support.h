@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both fuzz targets share: the offscreen application, a scratch folder, and a hard check.
 #pragma once
 

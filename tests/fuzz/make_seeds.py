@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the fuzz targets' seed files into tests/fuzz/corpus/: place files of every shape the
 loader must survive, and small bitmaps of each bit depth and header kind, with a few broken ones."""
 import os

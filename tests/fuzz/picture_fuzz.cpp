@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as an editor map file, decoded and put into a map control as the
 // editor loads its maps (stretched, see-through colour), or refused with the reader's text while
 // the control keeps its picture. Header checks must stop huge pictures before any allocation.

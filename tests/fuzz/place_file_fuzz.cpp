@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as "plaatsen.dat", then the window's own path over them: start-up's
 // open and Load, the list and the deck, three games with guesses, and "KLAAR" (sort, Save, Load).
 // One window serves every input; the table is zeroed before each, as at a fresh start. The

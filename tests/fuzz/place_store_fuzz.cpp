@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as "plaatsen.dat", through the place store and the game's logic
 // without the window, far faster than the window's own path: open, Load and its clamps, a deck
 // cycle drawn with the input's numbers, the reveal of each drawn word on a board of bare

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guessing on the on-screen keyboard: hits, misses, the gallows, a win and a loss.
 #include "tests/support/window_fixture.h"
 

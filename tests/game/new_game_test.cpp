@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "OPNIEUW": drawing from the deck, and the board it leaves, through the window.
 #include "tests/support/window_fixture.h"
 

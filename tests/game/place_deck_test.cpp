@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing without repetition until every place in play has been drawn once.
 #include "game/place_deck.h"
 

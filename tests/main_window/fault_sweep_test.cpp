@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The I/O fault sweep: each system call that start-up, "KLAAR", "STOPPEN" and the close button
 // make on the place file fails in turn, with each class of failure, inside the real handlers.
 // Every case checks the message, where the handler stopped, the table, the list, the deck and the

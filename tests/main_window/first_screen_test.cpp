@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first screen as a player sees it, read from the window's pixels.
 #include "tests/support/window_fixture.h"
 

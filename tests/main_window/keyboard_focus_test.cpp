@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard through the window: the game has no keys of its own, so a key changes a place only
 // where the user has put the focus into a shown field, and the focus never stays on a hidden one.
 // Also every press of any button on the map, the second of a double click included.

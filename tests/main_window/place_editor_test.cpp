@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden place editor through the window: the gesture, choosing, naming and placing places,
 // and "KLAAR" with what it leaves in the table, the list, the deck and the file.
 #include "tests/support/window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stacking and mouse routing: the topmost visible control under the pointer takes the press,
 // and a click is a left press and release on the same control.
 #include "tests/support/window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: the real window, with the starter places or a short list, driven by a seeded random
 // stream of what a restless user does (presses anywhere, double clicks, right presses, drags, the three-click
 // gesture, typing, the spinner, the list, the buttons, keys), with timers ticking through the

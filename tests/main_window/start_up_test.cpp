@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shut-down: creating or loading the place file, one activation, and the two ways out.
 #include "tests/support/window_fixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each row of the error table raised by a real condition where the machine allows it, and
 // what the table and the file on disk hold afterwards.
 #include "place_store/place_file.h"
@@ -52,6 +54,8 @@ void OpenToAll(const TempFolder& folder) { fs::permissions(folder.Path(), fs::pe
 
 TEST(PlaceFileFailure, ReadOnlyFileIsReportedAndKeptAtCreationAndAtEveryLoad)
 {
+    if (!CanRunAsNobody())
+        GTEST_SKIP() << kNobodyNeedsRoot;
     TempFolder folder;
     OpenToAll(folder);
     const auto stored = Bytes(TableWith("ASSEN", 1));
@@ -71,6 +75,8 @@ TEST(PlaceFileFailure, ReadOnlyFileIsReportedAndKeptAtCreationAndAtEveryLoad)
 
 TEST(PlaceFileFailure, FolderWhereTheFileCanNeitherBeOpenedNorCreated)
 {
+    if (!CanRunAsNobody())
+        GTEST_SKIP() << kNobodyNeedsRoot;
     TempFolder folder;
     fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
     const std::string answer = RunInChild(ChildUser::Nobody, [&] {

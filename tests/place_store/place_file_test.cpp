@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place file's byte layout and its open-or-create, Load and Save on real files.
 #include "place_store/place_file.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting the places in play by the byte order of their names.
 #include "place_store/place_ordering.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record layer: transfers cut short or interrupted still complete, and system errors map
 // onto the right rows of the error table.
 #include "platform/record_file.h"

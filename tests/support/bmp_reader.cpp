@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses the BMP file and info headers and unpacks 24-bit rows, padded to 4 bytes, in either row order.
 #include "tests/support/bmp_reader.h"
 

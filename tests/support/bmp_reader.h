@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small reader of BMP files for tests: the header fields and, for 24-bit BI_RGB, the pixels.
 #pragma once
 

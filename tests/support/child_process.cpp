@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fork, optionally drop to nobody, run the body, hand its answer back through a pipe.
 #include "tests/support/child_process.h"
 
@@ -14,6 +16,8 @@
 extern "C" void __gcov_reset(void);
 extern "C" void __gcov_dump(void);
 #endif
+
+bool CanRunAsNobody() { return ::geteuid() == 0; }
 
 std::string RunInChild(ChildUser user, const std::function<std::string()>& body)
 {

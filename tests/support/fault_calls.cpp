@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fake calls: count each call, fail the planned one, pass the rest to the real calls.
 #include "tests/support/fault_calls.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fake system calls for the record layer's seam: real calls underneath, with one planned fault,
 // transfers cut into chunks, or interruptions.
 #pragma once

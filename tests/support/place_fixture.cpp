@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building fixture tables and converting them to and from file bytes.
 #include "tests/support/place_fixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the window tests: one QApplication (offscreen unless told otherwise) for all tests.
 
 #include <QApplication>

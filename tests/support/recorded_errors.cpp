@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installs and removes the recording error handler.
 #include "tests/support/recorded_errors.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temp folders for tests: made with mkdtemp, removed recursively.
 #include "tests/support/temp_folder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the window in a temp folder and driving it through its QWindow.
 #include "tests/support/window_fixture.h"
 

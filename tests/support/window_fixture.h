@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: the real window in a temp folder, driven through its QWindow at client
 // coordinates as a player's mouse would, with errors recorded instead of shown.
 #pragma once

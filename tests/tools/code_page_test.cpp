@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 <-> UTF-8: every byte survives the round trip, and bad UTF-8 is recognised.
 #include "tools/place_tool/code_page.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV reader and writer: quoting, line breaks inside fields, line numbers and failures.
 #include "tools/place_tool/csv_text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // check's findings on small tables and raw files, and its exit statuses.
 #include "tools/place_tool/place_check.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // import: the rows it refuses (and then writes nothing), the table it builds, and the round trip.
 #include "tools/place_tool/place_import.h"
 

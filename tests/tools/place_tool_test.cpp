@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: list's lines, usage mistakes, and a place file that is replaced whole or not at all.
 #include "tools/place_tool/file_access.h"
 

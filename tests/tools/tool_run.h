@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs vendrimo-plaatsen's command line in the test process and keeps what it printed.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The thirteen stage pictures: the ground, the gallows in wood and rope, and the hanged man.
 
 Coordinates are those of stages 1 to 7; stages 8 to 13 draw the same shapes one pixel left and

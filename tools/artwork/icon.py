@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's icon: a hanged man on a small gallows on a raised green tile, with a red place marker.
 
 The design is laid out on a 32-unit grid and drawn afresh at each size, so the larger icons get

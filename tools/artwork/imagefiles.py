@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes canvases as uncompressed Windows bitmaps or PNG files, and reads bitmaps back."""
 
 import struct

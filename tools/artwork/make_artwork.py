@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the window's pictures and the program icon into assets/, and a preview sheet into docs/.
 
 Run from anywhere: python3 tools/artwork/make_artwork.py [repository root]

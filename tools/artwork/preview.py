@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A contact sheet of all artwork, the stages shown as they stack up in the window."""
 
 from raster import Canvas, GREEN

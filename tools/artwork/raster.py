@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pixel canvas, shape masks and shaded painting, all hard-edged (no blending)."""
 
 import math

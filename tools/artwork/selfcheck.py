@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the artwork against the window's needs before it is written."""
 
 from raster import GREEN

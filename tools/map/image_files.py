@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes rows of (r, g, b) pixels as a 24-bit uncompressed BMP or as an 8-bit RGB PNG."""
 
 import struct

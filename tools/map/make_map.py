@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Generates the game's map bitmaps, the starter place file and a PNG preview from tools/map/data.
 
 Run from anywhere with Debian's python3 (standard library only): python3 tools/map/make_map.py

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the 4804-byte place record (names, marker positions, count) that the game reads from plaatsen.dat."""
 
 import struct

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A supersampled raster of surface kinds (sea, land, neighbour) that fills polygons and averages down to colours."""
 
 import math

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Projects WGS84 latitude/longitude onto the Dutch national grid (RD New) and into map pixels."""
 
 MAP_WIDTH = 591

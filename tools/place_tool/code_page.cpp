@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 for terminals and CSV files, over the code page's one table.
 #include "tools/place_tool/code_page.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names between the place file's Windows-1252 bytes and the UTF-8 of terminals and CSV files.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small CSV reader and writer, enough for spreadsheets' UTF-8 CSV.
 #include "tools/place_tool/csv_text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV text in and out: fields split by a delimiter, quoted with '"' where needed (RFC 4180).
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads, and replacement by write-beside, fsync and rename.
 #include "tools/place_tool/file_access.h"
 

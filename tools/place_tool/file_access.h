@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole file, and replacing one whole so that it is never left half-written.
 #pragma once
 

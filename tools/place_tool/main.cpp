@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of `vendrimo-plaatsen`: hands the command line to the tool.
 #include "tools/place_tool/place_tool.h"
 

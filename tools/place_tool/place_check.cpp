@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each check walks the table once and says what it found in terms the list's maintainer uses.
 #include "tools/place_tool/place_check.h"
 

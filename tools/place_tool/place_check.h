@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The findings of `vendrimo-plaatsen check`: what in a place file keeps the game or its editor
 // from working as meant, one Dutch sentence each.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import: read the header, judge every row on its own, then the rows together, then build.
 #include "tools/place_tool/place_import.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a complete place table from a CSV list, refusing every row that the table cannot hold.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and CSV views of the table, with names converted from Windows-1252 to UTF-8.
 #include "tools/place_tool/place_listing.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table as `vendrimo-plaatsen list` shows it, and as `export` writes it in CSV.
 #pragma once
 

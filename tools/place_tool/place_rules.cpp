@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blank-row rule of the editor's count, the keyboard's characters and the marker geometry.
 #include "tools/place_tool/place_rules.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's rules about places that the tool checks and that import holds a new list to.
 #pragma once
 

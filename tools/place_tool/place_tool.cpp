@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses the command line, reads the place file and runs one subcommand on it.
 #include "tools/place_tool/place_tool.h"
 

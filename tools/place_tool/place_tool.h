@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of `vendrimo-plaatsen`: its subcommands, options, messages and exit statuses.
 #pragma once
 

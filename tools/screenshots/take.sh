@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game under Xvfb with xdotool, as a player clicks, and saves the screenshots in docs/:
 # the first screen, a won game, a lost game and the open place editor.
 # Needs a built game (scripts/play builds it) and the packages xvfb, xdotool and imagemagick.

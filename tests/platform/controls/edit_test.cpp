@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit field in a shown window: one change per typed key, capitals, refused characters,
 // pasting, and no change for the text it already holds.
 #include "platform/edit.h"

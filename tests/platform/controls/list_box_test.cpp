@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list box in a shown window: item height, the click event for mouse and keyboard
 // selections only, and code that sets the selection or an item's text without side effects.
 #include "platform/list_box.h"

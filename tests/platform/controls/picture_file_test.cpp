@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading bitmap files: the error texts for missing, short, foreign, hostile and cut-off files,
 // and the pixels of a good one.
 #include "platform/picture_file.h"

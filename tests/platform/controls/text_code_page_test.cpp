@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 conversion: all 256 bytes, the characters the page lacks, and its capitals.
 #include "platform/text_code_page.h"
 

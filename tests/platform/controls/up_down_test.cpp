@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spinner in a shown window, pressed through the window as a player would: steps, limits
 // without wrapping, holding to repeat, the second press of a double click, and no Tab stop.
 #include "platform/edit.h"
