@@ -5,6 +5,7 @@
 
 #include "game/board.h"
 #include "game/place_deck.h"
+#include "place_store/place_rules.h"
 #include "place_store/place_table.h"
 
 #include <array>
@@ -14,14 +15,7 @@
 class Label;
 class Timer;
 
-inline constexpr int kKeyCount = 27;
 inline constexpr int kMostMisses = 13;
-
-// The characters of the 27 keys, in the order of the key table: A to Z, then the space bar.
-inline constexpr std::array<char, kKeyCount> kKeyCharacters = {
-    'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N',
-    'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z', ' ',
-};
 
 struct GameState {
     std::int32_t CurrentPlace = 0; // place number of the game in progress; 0 before the first

@@ -5,6 +5,7 @@
 
 #include "main_window/artwork.h"
 #include "main_window/keyboard_layout.h"
+#include "place_store/place_rules.h"
 #include "platform/bevel.h"
 #include "platform/edit.h"
 #include "platform/label.h"
@@ -84,7 +85,8 @@ void CreateControls(QWidget* form, Controls& c)
     const QImage tile = BuiltInPicture(Artwork::KeyTile); // shared by the 26 keys
     const QImage button = BuiltInPicture(Artwork::Button); // shared by the buttons and the space bar
 
-    c.Image1 = NewPicture(form, {408, 6, 601, 699}, BuiltInPicture(Artwork::Map), Stretch::Yes, SeeThrough::Yes);
+    c.Image1 = NewPicture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, BuiltInPicture(Artwork::Map), Stretch::Yes,
+                          SeeThrough::Yes);
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 
@@ -148,7 +150,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label40->SetShown(false);
     c.Image88 = Button(form, 859, 598, button);
     c.Label41 = ButtonCaption(form, 875, 603, "STOPPEN");
-    c.Image42 = NewPicture(form, {404, 560, 11, 12}, BuiltInPicture(Artwork::Marker));
+    c.Image42 = NewPicture(form, {404, 560, kMarkerWidth, kMarkerHeight}, BuiltInPicture(Artwork::Marker));
     c.Image43 = Button(form, 428, 14, button);
     c.Label45 = ButtonCaption(form, 437, 19, "AANPASSEN");
     c.Image43->SetShown(false);

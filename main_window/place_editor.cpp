@@ -6,6 +6,7 @@
 #include "main_window/place_editor.h"
 
 #include "place_store/place_ordering.h"
+#include "place_store/place_rules.h"
 #include "platform/edit.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -96,7 +97,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton, QPoint position)
         return;
     const bool firstPosition = left == 0;
     MarkerLeftOf(*m_places, place) = position.x() + kMarkerLeftFromMapX;
-    MarkerTopOf(*m_places, place) = position.y();
+    MarkerTopOf(*m_places, place) = position.y() + kMarkerTopFromMapY;
     StoreName(PlaceNameOf(*m_places, place), ToWindows1252(text.left(kMaxNameLength)));
     MoveMarker(m_game.Board, MarkerLeftOf(*m_places, place), MarkerTopOf(*m_places, place));
     m_controls.ListBox1->SetItemText(place - 1, text);
@@ -106,12 +107,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton, QPoint position)
 
 std::int32_t TForm1::CountPlaces() const
 {
-    for (int item = 0; item < kMaxPlaces; ++item) {
-        const QString text = m_controls.ListBox1->ItemText(item);
-        if (text.isEmpty() || text == " " || text == "   ")
-            return item;
-    }
-    return kMaxPlaces;
+    return CountRowsBeforeBlank([this](int item) { return ToWindows1252(m_controls.ListBox1->ItemText(item)); });
 }
 
 void TForm1::Image44Click()

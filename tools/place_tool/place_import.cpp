@@ -6,7 +6,7 @@
 #include "place_store/place_ordering.h"
 #include "tools/place_tool/code_page.h"
 #include "tools/place_tool/csv_text.h"
-#include "tools/place_tool/place_rules.h"
+#include "place_store/place_rules.h"
 
 #include <array>
 #include <charconv>
@@ -259,7 +259,10 @@ private:
         const bool unplaced = !row.inPlay && row.left == 0 && row.top == 0;
         if (!unplaced && !MarkerOnMap(row.left, row.top))
             Refuse(row.line, "de markering (links " + std::to_string(row.left) + ", boven " + std::to_string(row.top) +
-                                 ") ligt buiten de kaart: links moet 403 tot en met 1003 zijn, boven 0 tot en met 698");
+                                 ") ligt buiten de kaart: links moet " + std::to_string(kMapLeft - kMarkerCentreX) +
+                                 " tot en met " + std::to_string(kMapRight - kMarkerCentreX) + " zijn, boven " +
+                                 std::to_string(kMapTop - kMarkerCentreY) + " tot en met " +
+                                 std::to_string(kMapBottom - kMarkerCentreY));
     }
 
     PlaceImport& m_result;

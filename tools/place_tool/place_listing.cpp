@@ -5,7 +5,7 @@
 
 #include "tools/place_tool/code_page.h"
 #include "tools/place_tool/csv_text.h"
-#include "tools/place_tool/place_rules.h"
+#include "place_store/place_rules.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include "tools/place_tool/place_check.h"
 #include "tools/place_tool/place_import.h"
 #include "tools/place_tool/place_listing.h"
-#include "tools/place_tool/place_rules.h"
+#include "place_store/place_rules.h"
 #include "tools/place_tool/worksheet_command.h"
 
 #include <charconv>

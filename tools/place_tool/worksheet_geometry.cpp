@@ -3,7 +3,7 @@
 // The chain from a marker's window pixels through the map control and picture to the grid and the page.
 #include "tools/place_tool/worksheet_geometry.h"
 
-#include "tools/place_tool/place_rules.h"
+#include "place_store/place_rules.h"
 
 namespace {
 

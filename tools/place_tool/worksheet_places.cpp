@@ -4,7 +4,7 @@
 #include "tools/place_tool/worksheet_places.h"
 
 #include "tools/place_tool/code_page.h"
-#include "tools/place_tool/place_rules.h"
+#include "place_store/place_rules.h"
 
 #include <numeric>
 #include <random>

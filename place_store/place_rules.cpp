@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The blank-row rule of the editor's count, the keyboard's characters and the marker geometry.
-#include "tools/place_tool/place_rules.h"
+#include "place_store/place_rules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,14 +16,11 @@ PlaceTable TableFromFileBytes(std::string_view bytes)
     return table;
 }
 
-bool IsBlankRow(std::string_view name) { return name.empty() || name == " " || name == "   "; }
+bool IsBlankRow(std::string_view text) { return text.empty() || text == " " || text == "   "; }
 
 std::int32_t EditorPlaceCount(const PlaceTable& table)
 {
-    for (int place = 1; place <= kMaxPlaces; ++place)
-        if (IsBlankRow(PlaceNameText(table, place)))
-            return place - 1;
-    return kMaxPlaces;
+    return CountRowsBeforeBlank([&](int row) { return PlaceNameText(table, row + 1); });
 }
 
 bool IsKeyCharacter(char byte) { return (byte >= 'A' && byte <= 'Z') || byte == ' '; }
