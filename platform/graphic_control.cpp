@@ -1,6 +1,8 @@
 // Press, release and double-click rules of the graphic controls.
 #include "platform/graphic_control.h"
 
+#include "platform/accessible_control.h"
+#include "platform/accessible_events.h"
 #include "platform/double_click.h"
 #include "platform/error_handler.h"
 #include "platform/stacking.h"
@@ -10,12 +12,15 @@
 GraphicControl::GraphicControl(QWidget* parent) : QWidget(parent)
 {
     StackNewControl(this, ControlKind::Graphic);
+    InstallAccessibleFactory();
 }
 
 void GraphicControl::SetShown(bool shown)
 {
-    if (Shown() != shown)
-        setVisible(shown);
+    if (Shown() == shown)
+        return;
+    NoteAccessibleChange();
+    setVisible(shown);
 }
 
 void GraphicControl::SetPosition(int left, int top)

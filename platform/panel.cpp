@@ -1,6 +1,8 @@
 // Painting the raised panel; presses on it stop here.
 #include "platform/panel.h"
 
+#include "platform/accessible_control.h"
+#include "platform/accessible_events.h"
 #include "platform/stacking.h"
 #include "platform/system_colours.h"
 
@@ -15,12 +17,15 @@ Panel::Panel(QWidget* parent, QRect geometry) : QWidget(parent)
     setPalette(colours);
     setAutoFillBackground(true);
     StackNewControl(this, ControlKind::Windowed);
+    InstallAccessibleFactory();
 }
 
 void Panel::SetShown(bool shown)
 {
-    if (Shown() != shown)
-        setVisible(shown);
+    if (Shown() == shown)
+        return;
+    NoteAccessibleChange();
+    setVisible(shown);
 }
 
 void Panel::paintEvent(QPaintEvent*)

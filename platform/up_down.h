@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+enum class SpinArrow { Up, Down };
+
 class UpDown : public QWidget {
 public:
     // The up arrow steps the position one step toward `max`, the down arrow toward `min`; with
@@ -17,6 +19,12 @@ public:
     int Position() const { return m_position; }
     // Sets the position from code; raises no event.
     void SetPosition(int position);
+    // The limits as given: the down arrow steps toward `Min`, the up arrow toward `Max`.
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+
+    // Steps once, as one press and release on `arrow` does.
+    void StepArrow(SpinArrow arrow);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
