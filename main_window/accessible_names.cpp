@@ -70,35 +70,34 @@ AccessibleText CaptionOf(const Label* label)
     return [label] { return label->Caption(); };
 }
 
+// `board` belongs to the window and lives as long as its controls.
 void DescribeBoard(QWidget* form, const BoardControls& board)
 {
-    const std::array<Panel*, kSlotCount> panels = board.SlotPanels;
+    const BoardControls* controls = &board;
     for (int k = 0; k < kSlotCount; ++k) {
-        const auto name = [panels, position = k + 1] {
+        const auto name = [controls, position = k + 1] {
+            const auto& panels = controls->SlotPanels;
             const auto open = std::count_if(panels.begin(), panels.end(), [](const Panel* p) { return p->Shown(); });
             return SlotName(position, int(open));
         };
-        SetAccessibleFace(panels[k], Face(AccessibleRole::Text, name, board.SlotLabels[k]));
+        SetAccessibleFace(board.SlotPanels[k], Face(AccessibleRole::Text, name, board.SlotLabels[k]));
     }
     SetAccessibleFace(board.MissCounter, Face(AccessibleRole::Text, Fixed(kCounterName)));
 
-    const std::array<Picture*, kStageCount> stages = board.StagePictures;
     // Each stage picture holds every stage before it, so the drawing shows as many stages as the
     // number of the last one shown: 13 after a lost game, where only the last picture remains.
-    const auto stagesShown = [stages] {
+    const auto stagesShown = [controls] {
+        const auto& stages = controls->StagePictures;
         const auto last = std::find_if(stages.rbegin(), stages.rend(), [](const Picture* p) { return p->Shown(); });
         return StagesShown(int(stages.rend() - last), kStageCount);
     };
     auto* gallows = new AccessibleGroup(form, AccessibleRole::Picture, Fixed(kGallowsName), stagesShown);
-    for (Picture* stage : stages)
+    for (Picture* stage : board.StagePictures)
         MergeAccessible(stage, gallows);
 }
 
-} // namespace
-
-void DescribeControls(QWidget* form, const Controls& c, const GameControls& game)
+void Describe(QWidget* form, const Controls& c, const GameControls& game)
 {
-    SetAccessibleFace(form, Face(AccessibleRole::Window));
     SetAccessibleFace(c.Image1, Face(AccessibleRole::Picture, Fixed(kMapName)));
     MergeAccessible(c.Image42, c.Image1); // the marker is part of the map
     SetAccessibleFace(c.Bevel1, Face(AccessibleRole::Decoration));
@@ -115,4 +114,11 @@ void DescribeControls(QWidget* form, const Controls& c, const GameControls& game
     SetAccessibleFace(c.UpDown1, Face(AccessibleRole::SpinButton, CaptionOf(c.Label48)));
     for (const LabelledField& field : kFields)
         (c.*field.field)->setAccessibleName((c.*field.label)->Caption());
+}
+
+} // namespace
+
+void DescribeControls(QWidget* form, const Controls& c, const GameControls& game)
+{
+    DescribeWhenAsked(form, [form, &c, &game] { Describe(form, c, game); });
 }

@@ -9,5 +9,6 @@ class QWidget;
 struct Controls;
 struct GameControls;
 
-// Gives every control of `form` its accessible face; once, after the controls are created.
+// Gives every control of `form` its accessible face, when a face is first asked for; once, after
+// the controls are created. `c` and `game` belong to the window and live as long as it.
 void DescribeControls(QWidget* form, const Controls& c, const GameControls& game);

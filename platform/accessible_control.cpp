@@ -104,16 +104,22 @@ void StepTo(UpDown* spinner, int target)
 
 class AccessibleControl : public QAccessibleWidget, public CaptionText, public QAccessibleValueInterface {
 public:
-    explicit AccessibleControl(QWidget* control) : QAccessibleWidget(control), CaptionText(control)
+    explicit AccessibleControl(QWidget* control) : QAccessibleWidget(control), CaptionText(control) {}
+    ~AccessibleControl() override
     {
-        TrackAccessible(this);
+        if (m_read)
+            UntrackAccessible(this);
     }
-    ~AccessibleControl() override { UntrackAccessible(this); }
 
-    QAccessible::Role role() const override { return QtRole(Face().role); }
+    QAccessible::Role role() const override
+    {
+        Reading();
+        return QtRole(Face().role);
+    }
 
     QString text(QAccessible::Text kind) const override
     {
+        Reading();
         const AccessibleFace& face = Face();
         if (kind == QAccessible::Name) {
             // Qt still reports a part's own showing and hiding: it answers by its whole's name.
@@ -135,6 +141,7 @@ public:
 
     QAccessible::State state() const override
     {
+        Reading();
         QAccessible::State state = QAccessibleWidget::state();
         const AccessibleFace& face = Face();
         if (!OwnObject(face)) {
@@ -237,6 +244,15 @@ public:
     }
 
 private:
+    // Only what a client has read needs to be kept up to date; Qt makes many objects nobody reads.
+    void Reading() const
+    {
+        if (!m_read) {
+            m_read = true;
+            TrackAccessible(const_cast<AccessibleControl*>(this));
+        }
+    }
+
     const AccessibleFace& Face() const
     {
         static const AccessibleFace none;
@@ -256,13 +272,15 @@ private:
             return {};
         return AccessibleChildren(widget());
     }
+
+    mutable bool m_read = false;
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* group = dynamic_cast<AccessibleGroup*>(object))
         return NewAccessibleGroupObject(group);
-    if (!object || !object->isWidgetType() || !FaceOf(static_cast<QWidget*>(object)))
+    if (!object || !object->isWidgetType() || !PresentedByPlatform(static_cast<QWidget*>(object)))
         return nullptr;
     return new AccessibleControl(static_cast<QWidget*>(object));
 }

@@ -6,6 +6,8 @@
 // handler that hides and shows a control again reports only the outcome.
 #include "platform/accessible_events.h"
 
+#include "platform/accessible_face.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <algorithm>
@@ -130,10 +132,12 @@ void Sweep()
 // A client that comes (or comes back) reads everything afresh.
 class ActivationWatch : public QAccessible::ActivationObserver {
 public:
-    void accessibilityActiveChanged(bool) override
+    void accessibilityActiveChanged(bool active) override
     {
         for (auto& entry : Tracked().told)
             entry.second.reset();
+        if (active)
+            CompleteAccessibleFaces();
     }
 };
 
@@ -143,6 +147,7 @@ void NoteAccessibleChange()
 {
     if (!QAccessible::isActive())
         return;
+    CompleteAccessibleFaces();
     Tracker& tracker = Tracked();
     if (tracker.sweepPending)
         return;

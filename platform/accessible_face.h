@@ -34,13 +34,30 @@ struct AccessibleFace {
     QObject* whole = nullptr;        // set by MergeAccessible: this control is part of `whole`
 };
 
-// Gives `control` its face; the face's caption label becomes part of the control.
+// Gives `control` (one of the platform's controls, or a window) its face; the face's caption
+// label becomes part of the control.
 void SetAccessibleFace(QWidget* control, AccessibleFace face);
 
-// `part` is drawn as part of `whole` (a control, or an AccessibleGroup) and has no object of its own.
+// Gives `window` its face now and leaves the faces of its controls to `describe`, which runs once,
+// the first time a face is asked for or an accessibility client becomes active, if `window` is
+// still there: a start-up without a client never pays for it.
+void DescribeWhenAsked(QWidget* window, std::function<void()> describe);
+
+// Runs the descriptions still waiting.
+void CompleteAccessibleFaces();
+
+// `part` is drawn as part of `whole` (a control, or an AccessibleGroup, that lives as long as
+// `part`) and has no object of its own.
 void MergeAccessible(const QWidget* part, QObject* whole);
 
-// The face `control` was given, or the default of its kind: a label is a text named by its
+// Drops the face of a control that is being destroyed; the controls' destructors call it.
+void ForgetAccessibleFace(const QWidget* control);
+
+// Whether the platform presents `control` itself, by a face given or one of its kind; unlike
+// FaceOf, this leaves the waiting descriptions waiting.
+bool PresentedByPlatform(const QWidget* control);
+
+// The face `control` was given (completing the waiting descriptions first), or the default of its kind: a label is a text named by its
 // caption, a picture a picture, the frame decoration, a panel a group, the spinner a spin button.
 // None for any other widget: Qt presents those itself (the edit fields and the list).
 const AccessibleFace* FaceOf(const QWidget* control);

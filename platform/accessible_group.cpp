@@ -35,7 +35,7 @@ namespace {
 class GroupObject : public QAccessibleObject {
 public:
     explicit GroupObject(AccessibleGroup* group) : QAccessibleObject(group) { TrackAccessible(this); }
-    ~GroupObject() override { UntrackAccessible(this); }
+    ~GroupObject() override { UntrackAccessible(this); }  // made only when a client asks for it
 
     QWindow* window() const override { return Parent()->window()->windowHandle(); }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Parent()); }

@@ -3,6 +3,7 @@
 
 #include "platform/accessible_control.h"
 #include "platform/accessible_events.h"
+#include "platform/accessible_face.h"
 #include "platform/double_click.h"
 #include "platform/error_handler.h"
 #include "platform/stacking.h"
@@ -14,6 +15,8 @@ GraphicControl::GraphicControl(QWidget* parent) : QWidget(parent)
     StackNewControl(this, ControlKind::Graphic);
     InstallAccessibleFactory();
 }
+
+GraphicControl::~GraphicControl() { ForgetAccessibleFace(this); }
 
 void GraphicControl::SetShown(bool shown)
 {

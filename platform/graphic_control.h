@@ -12,6 +12,7 @@ using MouseDownHandler = std::function<void(Qt::MouseButton button, QPoint posit
 class GraphicControl : public QWidget {
 public:
     explicit GraphicControl(QWidget* parent);
+    ~GraphicControl() override;
 
     // Runs at the release of the left button on this control, pressed here, pointer still inside;
     // never for the second press of a double click.

@@ -3,6 +3,7 @@
 
 #include "platform/accessible_control.h"
 #include "platform/accessible_events.h"
+#include "platform/accessible_face.h"
 #include "platform/stacking.h"
 #include "platform/system_colours.h"
 
@@ -19,6 +20,8 @@ Panel::Panel(QWidget* parent, QRect geometry) : QWidget(parent)
     StackNewControl(this, ControlKind::Windowed);
     InstallAccessibleFactory();
 }
+
+Panel::~Panel() { ForgetAccessibleFace(this); }
 
 void Panel::SetShown(bool shown)
 {

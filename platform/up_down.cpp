@@ -3,6 +3,7 @@
 
 #include "platform/accessible_control.h"
 #include "platform/accessible_events.h"
+#include "platform/accessible_face.h"
 #include "platform/error_handler.h"
 #include "platform/stacking.h"
 #include "platform/system_colours.h"
@@ -73,6 +74,8 @@ UpDown::UpDown(QWidget* parent, QRect geometry, int min, int max, int position)
     StackNewControl(this, ControlKind::Windowed);
     InstallAccessibleFactory();
 }
+
+UpDown::~UpDown() { ForgetAccessibleFace(this); }
 
 void UpDown::SetPosition(int position)
 {

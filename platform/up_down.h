@@ -12,6 +12,7 @@ public:
     // The up arrow steps the position one step toward `max`, the down arrow toward `min`; with
     // min 200 and max 1 the up arrow lowers the number. Holding an arrow repeats the step.
     UpDown(QWidget* parent, QRect geometry, int min, int max, int position);
+    ~UpDown() override;
 
     // Runs after a press (or its repeat) has changed the position; a press at a limit runs nothing.
     void SetOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
