@@ -16,7 +16,6 @@
 #include "platform/up_down.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>

@@ -66,7 +66,8 @@ void Report(QAccessibleInterface* object, const Shown& before, const Shown& now)
                 Send(gone, QAccessible::ObjectDestroyed);
     for (QAccessible::Id id : now.children)
         if (!Holds(before.children, id))
-            Send(QAccessible::accessibleInterface(id), QAccessible::ObjectCreated);
+            if (QAccessibleInterface* joined = QAccessible::accessibleInterface(id))
+                Send(joined, QAccessible::ObjectCreated);
     if (!now.visible)
         return;
     if (now.name != before.name)

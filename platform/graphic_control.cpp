@@ -20,10 +20,10 @@ GraphicControl::~GraphicControl() { ForgetAccessibleFace(this); }
 
 void GraphicControl::SetShown(bool shown)
 {
-    if (Shown() == shown)
-        return;
-    NoteAccessibleChange();
-    setVisible(shown);
+    if (Shown() != shown) {
+        NoteAccessibleChange();
+        setVisible(shown);
+    }
 }
 
 void GraphicControl::SetPosition(int left, int top)

@@ -25,10 +25,10 @@ Panel::~Panel() { ForgetAccessibleFace(this); }
 
 void Panel::SetShown(bool shown)
 {
-    if (Shown() == shown)
-        return;
-    NoteAccessibleChange();
-    setVisible(shown);
+    if (Shown() != shown) {
+        NoteAccessibleChange();
+        setVisible(shown);
+    }
 }
 
 void Panel::paintEvent(QPaintEvent*)

@@ -154,7 +154,8 @@ def word_shown(frame):
 
 
 def check_all_named(app):
-    """Every object is named, except the list's items, which Qt adds for the list's rows."""
+    """Every object is named, except what Qt makes itself: the editor's list (known by its role)
+    and its rows, the empty ones unnamed."""
     for obj in descendants(app):
         role = obj.getRole()
         if role == pyatspi.ROLE_FILLER:
