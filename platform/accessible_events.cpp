@@ -90,16 +90,32 @@ void Report(QAccessibleInterface* object, const Shown& before, const Shown& now)
     }
 }
 
+// A client that comes (or comes back) reads everything afresh.
+class ActivationWatch : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override;
+};
+
 struct Tracker {
     // What clients were last told of each object; none when they have not been told anything yet.
     std::unordered_map<QAccessibleInterface*, std::optional<Shown>> told;
     bool sweepPending = false;
+    ActivationWatch watch;
+    bool watching = false;
 };
 
 Tracker& Tracked()
 {
     static Tracker tracker;
     return tracker;
+}
+
+void ActivationWatch::accessibilityActiveChanged(bool active)
+{
+    for (auto& entry : Tracked().told)
+        entry.second.reset();
+    if (active)
+        CompleteAccessibleFaces();
 }
 
 std::vector<QAccessibleInterface*> TrackedObjects()
@@ -130,18 +146,6 @@ void Sweep()
     }
 }
 
-// A client that comes (or comes back) reads everything afresh.
-class ActivationWatch : public QAccessible::ActivationObserver {
-public:
-    void accessibilityActiveChanged(bool active) override
-    {
-        for (auto& entry : Tracked().told)
-            entry.second.reset();
-        if (active)
-            CompleteAccessibleFaces();
-    }
-};
-
 } // namespace
 
 void NoteAccessibleChange()
@@ -167,13 +171,12 @@ void NoteAccessibleChange()
 
 void TrackAccessible(QAccessibleInterface* object)
 {
-    static ActivationWatch watch;
-    static const bool watching = [] {
-        QAccessible::installActivationObserver(&watch);
-        return true;
-    }();
-    (void)watching;
-    Tracked().told.emplace(object, std::nullopt);
+    Tracker& tracker = Tracked();
+    if (!tracker.watching) {
+        QAccessible::installActivationObserver(&tracker.watch);
+        tracker.watching = true;
+    }
+    tracker.told.emplace(object, std::nullopt);
 }
 
 void UntrackAccessible(QAccessibleInterface* object) { Tracked().told.erase(object); }
