@@ -3,8 +3,10 @@
 // The window, its start-up and shut-down, and the wiring of every control to its handler.
 #include "main_window/main_window.h"
 
+#include "main_window/accessible_names.h"
 #include "main_window/artwork.h"
 #include "main_window/control_inventory.h"
+#include "main_window/key_table.h"
 #include "platform/activation.h"
 #include "platform/edit.h"
 #include "platform/error_handler.h"
@@ -29,23 +31,6 @@ namespace {
 
 constexpr int kClientWidth = 1015;
 constexpr int kClientHeight = 711;
-
-struct Key {
-    Picture* tile;
-    Label* caption;
-};
-
-// The 27 keys in the order of kKeyCharacters: A to Z, then the space bar.
-std::array<Key, kKeyCount> KeyTable(const Controls& c)
-{
-    return {{{c.Image15, c.Label2},  {c.Image16, c.Label3},  {c.Image17, c.Label4},  {c.Image18, c.Label5},
-             {c.Image19, c.Label6},  {c.Image20, c.Label7},  {c.Image21, c.Label8},  {c.Image22, c.Label9},
-             {c.Image23, c.Label10}, {c.Image24, c.Label11}, {c.Image25, c.Label12}, {c.Image26, c.Label24},
-             {c.Image27, c.Label25}, {c.Image28, c.Label26}, {c.Image29, c.Label27}, {c.Image30, c.Label28},
-             {c.Image31, c.Label29}, {c.Image32, c.Label30}, {c.Image33, c.Label31}, {c.Image34, c.Label32},
-             {c.Image35, c.Label33}, {c.Image36, c.Label34}, {c.Image37, c.Label35}, {c.Image38, c.Label36},
-             {c.Image39, c.Label37}, {c.Image40, c.Label38}, {c.Image45, c.Label57}}};
-}
 
 GameControls GameControlsOf(const Controls& c)
 {
@@ -93,6 +78,7 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     m_game = GameControlsOf(m_controls);
     WireHandlers();
     new KeyboardFocus(this); // owned by the window
+    DescribeControls(this, m_controls, m_game);
     m_activation = new FirstActivation(this, [this] { FormActivate(); });
 
     RunHandler([this] { FormCreate(); });

@@ -3,6 +3,7 @@
 // The error handler in force, the message box it shows by default, and the handler wrapper.
 #include "platform/error_handler.h"
 
+#include "platform/accessible_events.h"
 #include "platform/platform_error.h"
 #include "platform/text_code_page.h"
 
@@ -51,5 +52,8 @@ QString ApplicationTitle()
 void ShowErrorBox(const std::string& text)
 {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FromWindows1252(MessageBoxText(text)), QMessageBox::Ok);
+    // While the box is open no click reaches the window, so no button can be pressed.
+    NoteAccessibleChange();
     box.exec();
+    NoteAccessibleChange();
 }

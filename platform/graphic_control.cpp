@@ -3,6 +3,9 @@
 // Press, release and double-click rules of the graphic controls.
 #include "platform/graphic_control.h"
 
+#include "platform/accessible_control.h"
+#include "platform/accessible_events.h"
+#include "platform/accessible_face.h"
 #include "platform/double_click.h"
 #include "platform/error_handler.h"
 #include "platform/stacking.h"
@@ -12,12 +15,17 @@
 GraphicControl::GraphicControl(QWidget* parent) : QWidget(parent)
 {
     StackNewControl(this, ControlKind::Graphic);
+    InstallAccessibleFactory();
 }
+
+GraphicControl::~GraphicControl() { ForgetAccessibleFace(this); }
 
 void GraphicControl::SetShown(bool shown)
 {
-    if (Shown() != shown)
+    if (Shown() != shown) {
+        NoteAccessibleChange();
         setVisible(shown);
+    }
 }
 
 void GraphicControl::SetPosition(int left, int top)

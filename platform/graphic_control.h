@@ -14,10 +14,12 @@ using MouseDownHandler = std::function<void(Qt::MouseButton button, QPoint posit
 class GraphicControl : public QWidget {
 public:
     explicit GraphicControl(QWidget* parent);
+    ~GraphicControl() override;
 
     // Runs at the release of the left button on this control, pressed here, pointer still inside;
     // never for the second press of a double click.
     void SetOnClick(ClickHandler handler) { m_onClick = std::move(handler); }
+    const ClickHandler& OnClick() const { return m_onClick; }
 
     // Runs at the press of any button, the second press of a double click included.
     void SetOnMouseDown(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }

@@ -3,6 +3,8 @@
 // Painting and sizing a label.
 #include "platform/label.h"
 
+#include "platform/accessible_events.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -22,6 +24,7 @@ void Label::SetCaption(const QString& caption)
 {
     if (caption == m_caption)
         return;
+    NoteAccessibleChange();
     m_caption = caption;
     FitToText();
     update();

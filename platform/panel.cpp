@@ -3,6 +3,9 @@
 // Painting the raised panel; presses on it stop here.
 #include "platform/panel.h"
 
+#include "platform/accessible_control.h"
+#include "platform/accessible_events.h"
+#include "platform/accessible_face.h"
 #include "platform/stacking.h"
 #include "platform/system_colours.h"
 
@@ -17,12 +20,17 @@ Panel::Panel(QWidget* parent, QRect geometry) : QWidget(parent)
     setPalette(colours);
     setAutoFillBackground(true);
     StackNewControl(this, ControlKind::Windowed);
+    InstallAccessibleFactory();
 }
+
+Panel::~Panel() { ForgetAccessibleFace(this); }
 
 void Panel::SetShown(bool shown)
 {
-    if (Shown() != shown)
+    if (Shown() != shown) {
+        NoteAccessibleChange();
         setVisible(shown);
+    }
 }
 
 void Panel::paintEvent(QPaintEvent*)

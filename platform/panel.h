@@ -8,6 +8,7 @@
 class Panel : public QWidget {
 public:
     Panel(QWidget* parent, QRect geometry);
+    ~Panel() override;
 
     // Setting the visibility a panel already has changes nothing.
     void SetShown(bool shown);

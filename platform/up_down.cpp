@@ -3,6 +3,9 @@
 // The spinner: painting its two arrow buttons, stepping at a press, and repeating while held.
 #include "platform/up_down.h"
 
+#include "platform/accessible_control.h"
+#include "platform/accessible_events.h"
+#include "platform/accessible_face.h"
 #include "platform/error_handler.h"
 #include "platform/stacking.h"
 #include "platform/system_colours.h"
@@ -71,15 +74,32 @@ UpDown::UpDown(QWidget* parent, QRect geometry, int min, int max, int position)
         Step();
     });
     StackNewControl(this, ControlKind::Windowed);
+    InstallAccessibleFactory();
 }
 
-void UpDown::SetPosition(int position) { m_position = qBound(qMin(m_min, m_max), position, qMax(m_min, m_max)); }
+UpDown::~UpDown() { ForgetAccessibleFace(this); }
+
+void UpDown::SetPosition(int position)
+{
+    const int bounded = qBound(qMin(m_min, m_max), position, qMax(m_min, m_max));
+    if (bounded == m_position)
+        return;
+    NoteAccessibleChange();
+    m_position = bounded;
+}
 
 void UpDown::Step()
 {
-    const int target = m_pressed == Arrow::Up ? m_max : m_min;
-    if (m_pressed == Arrow::None || m_position == target)
+    if (m_pressed != Arrow::None)
+        StepArrow(m_pressed == Arrow::Up ? SpinArrow::Up : SpinArrow::Down);
+}
+
+void UpDown::StepArrow(SpinArrow arrow)
+{
+    const int target = arrow == SpinArrow::Up ? m_max : m_min;
+    if (m_position == target)
         return;
+    NoteAccessibleChange();
     m_position += target > m_position ? 1 : -1;
     RunHandler(m_onClick);
 }

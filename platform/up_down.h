@@ -7,11 +7,14 @@
 #include <QWidget>
 #include <functional>
 
+enum class SpinArrow { Up, Down };
+
 class UpDown : public QWidget {
 public:
     // The up arrow steps the position one step toward `max`, the down arrow toward `min`; with
     // min 200 and max 1 the up arrow lowers the number. Holding an arrow repeats the step.
     UpDown(QWidget* parent, QRect geometry, int min, int max, int position);
+    ~UpDown() override;
 
     // Runs after a press (or its repeat) has changed the position; a press at a limit runs nothing.
     void SetOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
@@ -19,6 +22,12 @@ public:
     int Position() const { return m_position; }
     // Sets the position from code; raises no event.
     void SetPosition(int position);
+    // The limits as given: the down arrow steps toward `Min`, the up arrow toward `Max`.
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+
+    // Steps once, as one press and release on `arrow` does.
+    void StepArrow(SpinArrow arrow);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

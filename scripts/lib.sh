@@ -11,6 +11,9 @@ PLAY_PACKAGES="qt6-qpa-plugins libqt6gui6 libqt6widgets6"
 DESKTOP_TEST_PACKAGES="xvfb xauth xdotool openbox x11-utils"
 # The worksheet's tests read its PDF back with pdftotext and pdftoppm.
 TOOL_TEST_PACKAGES="poppler-utils"
+# The accessibility test (tests/accessibility, run by ctest): a real AT-SPI client on a private
+# D-Bus session under Xvfb.
+ACCESSIBILITY_TEST_PACKAGES="at-spi2-core python3-pyatspi dbus-daemon xvfb xauth"
 # The fuzz targets (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES="clang libclang-rt-14-dev"
 # The branch coverage report (scripts/coverage).

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Dutch words a screen reader speaks for the window, and the tables of what merges into what.
+#include "main_window/accessible_names.h"
+
+#include "game/game_controller.h"
+#include "main_window/controls.h"
+#include "main_window/key_table.h"
+#include "platform/accessible_group.h"
+#include "platform/bevel.h"
+#include "platform/edit.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "platform/up_down.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kMapName = "kaart van Nederland";
+const char* const kGallowsName = "galg";
+const char* const kCounterName = "teller";
+
+// "letter 3 van 8": slot 3 of the 8 slots open for the word.
+QString SlotName(int position, int open) { return QString("letter %1 van %2").arg(position).arg(open); }
+
+// "13 van 13": how many stages the drawing shows of all there are.
+QString StagesShown(int shown, int stages) { return QString("%1 van %2").arg(shown).arg(stages); }
+
+// The buttons besides the keys: a picture with its caption label on top, named by the caption.
+struct CaptionedButton {
+    Picture* Controls::*picture;
+    Label* Controls::*caption;
+};
+const CaptionedButton kButtons[] = {
+    {&Controls::Image41, &Controls::Label39}, // OPNIEUW
+    {&Controls::Image88, &Controls::Label41}, // STOPPEN
+    {&Controls::Image43, &Controls::Label45}, // AANPASSEN
+    {&Controls::Image44, &Controls::Label51}, // KLAAR
+};
+
+// The editor's edit fields keep Qt's own accessibility, named by the labels above them.
+struct LabelledField {
+    Edit* Controls::*field;
+    Label* Controls::*label;
+};
+const LabelledField kFields[] = {
+    {&Controls::Edit3, &Controls::Label47}, // "Plaatsnaam"
+    {&Controls::Edit6, &Controls::Label48}, // "nummer"
+};
+
+AccessibleFace Face(AccessibleRole role, AccessibleText name = {}, const Label* caption = nullptr)
+{
+    AccessibleFace face;
+    face.role = role;
+    face.name = std::move(name);
+    face.caption = caption;
+    return face;
+}
+
+AccessibleText Fixed(const char* text)
+{
+    return [text] { return QString(text); };
+}
+
+AccessibleText CaptionOf(const Label* label)
+{
+    return [label] { return label->Caption(); };
+}
+
+// `board` belongs to the window and lives as long as its controls.
+void DescribeBoard(QWidget* form, const BoardControls& board)
+{
+    const BoardControls* controls = &board;
+    for (int k = 0; k < kSlotCount; ++k) {
+        const auto name = [controls, position = k + 1] {
+            const auto& panels = controls->SlotPanels;
+            const auto open = std::count_if(panels.begin(), panels.end(), [](const Panel* p) { return p->Shown(); });
+            return SlotName(position, int(open));
+        };
+        SetAccessibleFace(board.SlotPanels[k], Face(AccessibleRole::Text, name, board.SlotLabels[k]));
+    }
+    SetAccessibleFace(board.MissCounter, Face(AccessibleRole::Text, Fixed(kCounterName)));
+
+    // Each stage picture holds every stage before it, so the drawing shows as many stages as the
+    // number of the last one shown: 13 after a lost game, where only the last picture remains.
+    const auto stagesShown = [controls] {
+        const auto& stages = controls->StagePictures;
+        const auto last = std::find_if(stages.rbegin(), stages.rend(), [](const Picture* p) { return p->Shown(); });
+        return StagesShown(int(stages.rend() - last), kStageCount);
+    };
+    auto* gallows = new AccessibleGroup(form, AccessibleRole::Picture, Fixed(kGallowsName), stagesShown);
+    for (Picture* stage : board.StagePictures)
+        MergeAccessible(stage, gallows);
+}
+
+void Describe(QWidget* form, const Controls& c, const GameControls& game)
+{
+    SetAccessibleFace(c.Image1, Face(AccessibleRole::Picture, Fixed(kMapName)));
+    MergeAccessible(c.Image42, c.Image1); // the marker is part of the map
+    SetAccessibleFace(c.Bevel1, Face(AccessibleRole::Decoration));
+    for (const Key& key : KeyTable(c))
+        SetAccessibleFace(key.tile, Face(AccessibleRole::Button, {}, key.caption));
+    for (const CaptionedButton& button : kButtons)
+        SetAccessibleFace(c.*button.picture, Face(AccessibleRole::Button, {}, c.*button.caption));
+    // The pale "GERADEN" is the shadow of the white one, which is announced when the word is guessed.
+    SetAccessibleFace(c.Label55, Face(AccessibleRole::Alert));
+    MergeAccessible(c.Label40, c.Label55);
+    DescribeBoard(form, game.Board);
+
+    SetAccessibleFace(c.Panel16, Face(AccessibleRole::Group, CaptionOf(c.Label46)));
+    SetAccessibleFace(c.UpDown1, Face(AccessibleRole::SpinButton, CaptionOf(c.Label48)));
+    for (const LabelledField& field : kFields)
+        (c.*field.field)->setAccessibleName((c.*field.label)->Caption());
+}
+
+} // namespace
+
+void DescribeControls(QWidget* form, const Controls& c, const GameControls& game)
+{
+    DescribeWhenAsked(form, [form, &c, &game] { Describe(form, c, game); });
+}

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The accessible objects of the platform's controls, as accessibility clients read them: each
+// control by its face (role, name, text, state), buttons with a press action and the spinner with
+// its value and steps. The edit fields and the list keep Qt's own.
+#pragma once
+
+#include "platform/accessible_face.h"
+
+#include <QAccessible>
+
+// Installs the factory that makes the controls' accessible objects; once, before the first of
+// them is asked for. Every control's constructor calls it.
+void InstallAccessibleFactory();
+
+// The Qt role of a face's role.
+QAccessible::Role QtRole(AccessibleRole role);

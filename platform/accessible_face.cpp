@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The faces given to controls, kept until the controls are destroyed.
+#include "platform/accessible_face.h"
+
+#include "platform/accessible_control.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "platform/up_down.h"
+
+#include <QPointer>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+std::unordered_map<const QWidget*, AccessibleFace>& Faces()
+{
+    static std::unordered_map<const QWidget*, AccessibleFace> faces = [] {
+        std::unordered_map<const QWidget*, AccessibleFace> empty;
+        empty.reserve(128); // a window's worth, grown at once rather than step by step
+        return empty;
+    }();
+    return faces;
+}
+
+AccessibleFace WithRole(AccessibleRole role)
+{
+    AccessibleFace face;
+    face.role = role;
+    return face;
+}
+
+const AccessibleFace* DefaultFace(const QWidget* control)
+{
+    static const AccessibleFace text = WithRole(AccessibleRole::Text);
+    static const AccessibleFace picture = WithRole(AccessibleRole::Picture);
+    static const AccessibleFace decoration = WithRole(AccessibleRole::Decoration);
+    static const AccessibleFace group = WithRole(AccessibleRole::Group);
+    static const AccessibleFace spinButton = WithRole(AccessibleRole::SpinButton);
+    if (dynamic_cast<const Label*>(control))
+        return &text;
+    if (dynamic_cast<const Picture*>(control))
+        return &picture;
+    if (dynamic_cast<const GraphicControl*>(control))
+        return &decoration;
+    if (dynamic_cast<const Panel*>(control))
+        return &group;
+    if (dynamic_cast<const UpDown*>(control))
+        return &spinButton;
+    return nullptr;
+}
+
+// The entry of `control`, made by its kind's default if it has none yet. The platform's controls
+// forget their faces as they are destroyed; a window's is dropped when it goes.
+AccessibleFace& Entry(const QWidget* control)
+{
+    if (const auto given = Faces().find(control); given != Faces().end())
+        return given->second;
+    InstallAccessibleFactory();
+    if (control->isWindow())
+        QObject::connect(control, &QObject::destroyed, [control] { ForgetAccessibleFace(control); });
+    const AccessibleFace* platformDefault = DefaultFace(control);
+    return Faces().emplace(control, platformDefault ? *platformDefault : AccessibleFace{}).first->second;
+}
+
+struct Waiting {
+    QPointer<QWidget> window;
+    std::function<void()> describe;
+};
+
+std::vector<Waiting>& WaitingDescriptions()
+{
+    static std::vector<Waiting> waiting;
+    return waiting;
+}
+
+} // namespace
+
+void DescribeWhenAsked(QWidget* window, std::function<void()> describe)
+{
+    SetAccessibleFace(window, WithRole(AccessibleRole::Window));
+    std::vector<Waiting>& waiting = WaitingDescriptions();
+    std::erase_if(waiting, [](const Waiting& entry) { return !entry.window; });
+    waiting.push_back({window, std::move(describe)});
+}
+
+void CompleteAccessibleFaces()
+{
+    if (WaitingDescriptions().empty())
+        return;
+    const std::vector<Waiting> waiting = std::exchange(WaitingDescriptions(), {});
+    for (const Waiting& entry : waiting)
+        if (entry.window)
+            entry.describe();
+}
+
+void SetAccessibleFace(QWidget* control, AccessibleFace face)
+{
+    AccessibleFace& entry = Entry(control);
+    face.whole = entry.whole;
+    entry = std::move(face);
+    if (entry.caption)
+        MergeAccessible(entry.caption, control);
+}
+
+void MergeAccessible(const QWidget* part, QObject* whole) { Entry(part).whole = whole; }
+
+void ForgetAccessibleFace(const QWidget* control) { Faces().erase(control); }
+
+bool PresentedByPlatform(const QWidget* control) { return Faces().count(control) || DefaultFace(control); }
+
+const AccessibleFace* FaceOf(const QWidget* control)
+{
+    CompleteAccessibleFaces();
+    if (const auto given = Faces().find(control); given != Faces().end())
+        return &given->second;
+    return DefaultFace(control);
+}
+
+QString AccessibleCaption(const QWidget* control, const AccessibleFace& face)
+{
+    if (face.caption)
+        return face.caption->Caption();
+    if (const auto* label = dynamic_cast<const Label*>(control))
+        return label->Caption();
+    return {};
+}

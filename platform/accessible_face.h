@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a control is to an accessibility client (a screen reader, a UI test tool): its role, its
+// name, and which neighbouring controls are drawn as part of it rather than being objects of their own.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Label;
+class QObject;
+class QWidget;
+
+enum class AccessibleRole {
+    Decoration, // only drawn: no object of its own
+    Window,     // the window, named by its title
+    Group,      // a panel that holds other controls
+    Button,     // a push button: its press action runs what a click on it runs
+    Text,       // a label: its text is its caption
+    Alert,      // a text that is announced when it appears
+    Picture,
+    SpinButton, // an up-down spinner: its position as value, and one step action each way
+};
+
+using AccessibleText = std::function<QString()>;
+
+struct AccessibleFace {
+    AccessibleRole role = AccessibleRole::Decoration;
+    AccessibleText name;             // none: the caption's text
+    AccessibleText description;      // none: no description
+    const Label* caption = nullptr;  // the label drawn on this control, part of it: its text, and a
+                                     // button's name; a button is available only while it is shown
+    QObject* whole = nullptr;        // set by MergeAccessible: this control is part of `whole`
+};
+
+// Gives `control` (one of the platform's controls, or a window) its face; the face's caption
+// label becomes part of the control.
+void SetAccessibleFace(QWidget* control, AccessibleFace face);
+
+// Gives `window` its face now and leaves the faces of its controls to `describe`, which runs once,
+// the first time a face is asked for or an accessibility client becomes active, if `window` is
+// still there: a start-up without a client never pays for it.
+void DescribeWhenAsked(QWidget* window, std::function<void()> describe);
+
+// Runs the descriptions still waiting.
+void CompleteAccessibleFaces();
+
+// `part` is drawn as part of `whole` (a control, or an AccessibleGroup, that lives as long as
+// `part`) and has no object of its own.
+void MergeAccessible(const QWidget* part, QObject* whole);
+
+// Drops the face of a control that is being destroyed; the controls' destructors call it.
+void ForgetAccessibleFace(const QWidget* control);
+
+// Whether the platform presents `control` itself, by a face given or one of its kind; unlike
+// FaceOf, this leaves the waiting descriptions waiting.
+bool PresentedByPlatform(const QWidget* control);
+
+// The face `control` was given (completing the waiting descriptions first), or the default of its kind: a label is a text named by its
+// caption, a picture a picture, the frame decoration, a panel a group, the spinner a spin button.
+// None for any other widget: Qt presents those itself (the edit fields and the list).
+const AccessibleFace* FaceOf(const QWidget* control);
+
+// The text of `control` as a client reads it: its caption label's caption, or its own if it is a label.
+QString AccessibleCaption(const QWidget* control, const AccessibleFace& face);

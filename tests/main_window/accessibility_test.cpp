@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window as an accessibility client reads it: the objects, their roles, names, texts and
+// states, and the press action, which plays as a click does and only where a click could land.
+#include "tests/support/window_fixture.h"
+
+#include "platform/edit.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "platform/up_down.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <filesystem>
+
+namespace {
+
+struct Seen {
+    QAccessible::Role role;
+    QString name;
+    bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& seen)
+{
+    return out << seen.role << " " << seen.name.toStdString();
+}
+
+class Accessible : public WindowTest {
+protected:
+    QAccessibleInterface* Window() { return QAccessible::queryAccessibleInterface(&Form()); }
+
+    std::vector<Seen> Children(QAccessibleInterface* parent)
+    {
+        std::vector<Seen> children;
+        for (int k = 0; k < parent->childCount(); ++k)
+            children.push_back({parent->child(k)->role(), parent->child(k)->text(QAccessible::Name)});
+        return children;
+    }
+
+    // The first object below `root` with this role and name.
+    QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role, const QString& name)
+    {
+        for (int k = 0; k < root->childCount(); ++k) {
+            QAccessibleInterface* child = root->child(k);
+            if (child->role() == role && child->text(QAccessible::Name) == name)
+                return child;
+            if (QAccessibleInterface* below = Find(child, role, name))
+                return below;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* Button(const QString& name) { return Find(Window(), QAccessible::Button, name); }
+
+    static QString Text(QAccessibleInterface* object)
+    {
+        return object->textInterface()->text(0, object->textInterface()->characterCount());
+    }
+    static bool Pressable(QAccessibleInterface* button)
+    {
+        return !button->state().disabled && !button->actionInterface()->actionNames().isEmpty();
+    }
+
+    // The action as a client asks for it; it runs from the event loop, as a click does.
+    void Do(QAccessibleInterface* object, const QString& action)
+    {
+        object->actionInterface()->doAction(action);
+        Wait(10);
+    }
+    void Press(const QString& button) { Do(Button(button), QAccessibleActionInterface::pressAction()); }
+
+    void OpenEditor()
+    {
+        for (int k = 0; k < 3; ++k)
+            Click({708 + 25 * k, 386});
+        Press("AANPASSEN");
+        ASSERT_TRUE(Parts().Panel16->Shown());
+    }
+};
+
+} // namespace
+
+TEST_F(Accessible, FirstScreenIsTheMapTheKeysTheButtonsAndTheGallows)
+{
+    StartWith({{"EDE"}});
+    QAccessibleInterface* window = Window();
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Vendrimo");
+
+    // In creation order; captions, the marker, the frame and the stage pictures are parts of
+    // others, and nothing hidden is there.
+    std::vector<Seen> expected = {{QAccessible::Graphic, "kaart van Nederland"}};
+    for (const char* key : {"I", "H", "G", "F", "E", "D", "C", "B", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
+                            "T", "U", "V", "W", "X", "Y", "Z", "A"})
+        expected.push_back({QAccessible::Button, key});
+    expected.insert(expected.end(), {{QAccessible::Button, "OPNIEUW"},
+                                     {QAccessible::Button, "STOPPEN"},
+                                     {QAccessible::Button, "Spatie"},
+                                     {QAccessible::Graphic, "galg"}});
+    EXPECT_EQ(Children(window), expected);
+
+    QAccessibleInterface* gallows = Find(window, QAccessible::Graphic, "galg");
+    EXPECT_EQ(gallows->text(QAccessible::Description), "13 van 13");
+    EXPECT_EQ(gallows->rect().size(), QSize(217, 221));
+    for (const char* button : {"Q", "Spatie", "OPNIEUW", "STOPPEN"}) {
+        EXPECT_TRUE(Pressable(Button(button))) << button;
+        EXPECT_EQ(Button(button)->actionInterface()->actionNames(), QStringList{"Press"}) << button;
+    }
+    // A part answers for its whole, should a client meet it through an event of its own.
+    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(Parts().Label29);
+    EXPECT_TRUE(caption->state().invisible);
+    EXPECT_EQ(caption->text(QAccessible::Name), "Q");
+    EXPECT_EQ(caption->parent(), Button("Q"));
+}
+
+TEST_F(Accessible, PressingPlaysAsClickingDoesAndTheSlotsSayTheirPlace)
+{
+    StartWith({{"EDE"}});
+    Press("OPNIEUW");
+    QAccessibleInterface* window = Window();
+    for (int slot = 1; slot <= 3; ++slot) {
+        QAccessibleInterface* object = Find(window, QAccessible::StaticText, QString("letter %1 van 3").arg(slot));
+        ASSERT_TRUE(object) << slot;
+        EXPECT_EQ(Text(object), "_");
+    }
+    EXPECT_FALSE(Find(window, QAccessible::StaticText, "letter 4 van 3"));
+    QAccessibleInterface* counter = Find(window, QAccessible::StaticText, "teller");
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(Text(counter), "1");
+    EXPECT_EQ(Find(window, QAccessible::Graphic, "galg")->text(QAccessible::Description), "0 van 13");
+
+    Press("E");
+    EXPECT_EQ(SlotText(), "E_E");
+    EXPECT_EQ(Text(Find(window, QAccessible::StaticText, "letter 3 van 3")), "E");
+    EXPECT_FALSE(Pressable(Button("E"))) << "a used key";
+    Do(Button("E"), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Text(counter), "1") << "a used key takes no press";
+
+    Press("X");
+    EXPECT_EQ(Text(counter), "2");
+    EXPECT_EQ(Find(window, QAccessible::Graphic, "galg")->text(QAccessible::Description), "1 van 13");
+
+    Press("D");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Find(window, QAccessible::AlertMessage, "GERADEN") != nullptr; }, 1000));
+    EXPECT_EQ(Text(Find(window, QAccessible::AlertMessage, "GERADEN")), "GERADEN");
+    EXPECT_TRUE(m_errors.Texts().empty());
+}
+
+TEST_F(Accessible, NothingTheEditorCoversCanBePressed)
+{
+    StartWith({{"EDE"}, {"ASSEN"}});
+    OpenEditor();
+    for (const char* covered : {"A", "Q", "Spatie", "OPNIEUW"}) {
+        EXPECT_FALSE(Pressable(Button(covered))) << covered;
+        EXPECT_TRUE(Button(covered)->actionInterface()->actionNames().isEmpty()) << covered;
+    }
+    EXPECT_TRUE(Pressable(Button("STOPPEN")));
+    EXPECT_TRUE(Pressable(Button("KLAAR")));
+    Do(Button("OPNIEUW"), QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(Parts().Panel1->Shown()) << "no new game under the editor";
+
+    // The editor's fields keep Qt's objects, named by their labels.
+    QAccessibleInterface* editor = Find(Window(), QAccessible::Pane, "Aanpassen invoeren nieuwe plaatsen");
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(Find(editor, QAccessible::EditableText, "Plaatsnaam"));
+    EXPECT_TRUE(Find(editor, QAccessible::EditableText, "nummer"));
+    EXPECT_TRUE(Find(editor, QAccessible::StaticText, "voorkomen!"));
+
+    Press("KLAAR");
+    EXPECT_FALSE(Parts().Panel16->Shown());
+    EXPECT_TRUE(Pressable(Button("OPNIEUW")));
+}
+
+TEST_F(Accessible, APressThatFailsShowsItsMessage)
+{
+    StartWith({{"EDE"}});
+    std::filesystem::remove(m_folder.Path("kaartnedplaatsen.bmp"));
+    for (int k = 0; k < 3; ++k)
+        Click({708 + 25 * k, 386});
+    Press("AANPASSEN");
+    EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"Cannot open file kaartnedplaatsen.bmp."});
+    EXPECT_TRUE(Parts().Panel16->Shown()) << "the handler ran up to the failing step";
+}
+
+TEST_F(Accessible, TheSpinnerStepsAsItsArrowsDo)
+{
+    StartWith({{"EDE"}, {"ASSEN"}, {"GOES"}});
+    OpenEditor();
+    QAccessibleInterface* spinner = Find(Window(), QAccessible::SpinBox, "nummer");
+    ASSERT_TRUE(spinner);
+    QAccessibleValueInterface* value = spinner->valueInterface();
+    EXPECT_EQ(value->currentValue(), 1);
+    EXPECT_EQ(value->minimumValue(), 1);
+    EXPECT_EQ(value->maximumValue(), 200);
+
+    // The number rises with the down arrow; at 1 the up arrow changes nothing and runs nothing.
+    Parts().Edit6->SetText("untouched");
+    Do(spinner, QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(Parts().Edit6->Text(), "untouched");
+    Do(spinner, QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(value->currentValue(), 2);
+    EXPECT_EQ(Parts().Edit6->Text(), "2");
+    EXPECT_EQ(Parts().Edit3->Text(), "ASSEN");
+
+    value->setCurrentValue(4);
+    Wait(10);
+    EXPECT_EQ(Parts().UpDown1->Position(), 4);
+    EXPECT_EQ(Parts().Edit6->Text(), "4");
+}
