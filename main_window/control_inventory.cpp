@@ -82,7 +82,8 @@ void CreateControls(QWidget* form, Controls& c)
     const QImage tile = BuiltInPicture(Artwork::KeyTile); // shared by the 26 keys
     const QImage button = BuiltInPicture(Artwork::Button); // shared by the buttons and the space bar
 
-    c.Image1 = NewPicture(form, {408, 6, 601, 699}, BuiltInPicture(Artwork::Map), Stretch::Yes, SeeThrough::Yes);
+    c.Image1 = new Picture(form, {408, 6, 601, 699}, Stretch::Yes, SeeThrough::Yes);
+    c.Image1->SetPreparedPicture(BuiltInPicture(Artwork::Map));
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 
@@ -170,6 +171,9 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label55 = new Label(form, {514, 230}, "GERADEN", ArialBlackFont(64), kWhite, Background::Transparent);
     c.Label55->SetShown(false);
     c.Image14 = Stage(form, {89, 31, 217, 220}, 13);
+    c.Image14->SetStackedPicture({c.Image2, c.Image3, c.Image4, c.Image5, c.Image6, c.Image7, c.Image8, c.Image9,
+                                  c.Image10, c.Image11, c.Image12, c.Image13},
+                                 StackedStages());
     c.Label57 = new Label(form, {136, 398}, "Spatie", SansSerifFont(11, Weight::Bold), kYellow, Background::Opaque, kGreen);
 
     c.Panel1 = Slot(form, 1);

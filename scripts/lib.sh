@@ -1,7 +1,7 @@
 # Shared by the scripts: installs the Debian packages a step needs when they are missing.
 # shellcheck shell=bash
 
-BUILD_PACKAGES="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev libfontconfig-dev"
+BUILD_PACKAGES="cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev libfontconfig-dev"
 PLAY_PACKAGES="qt6-qpa-plugins libqt6gui6 libqt6widgets6"
 DESKTOP_TEST_PACKAGES="xvfb xauth xdotool openbox x11-utils"
 # The fuzz targets (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
