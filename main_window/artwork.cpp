@@ -5,8 +5,6 @@
 #include "built_in_pictures.h"
 #include "platform/font_setup.h"
 
-#include <array>
-
 namespace {
 
 QFont FontOf(const char* family, int pixels, Weight weight)
@@ -29,26 +27,44 @@ QImage Wrap(const BakedPicture& baked)
     return image;
 }
 
-const std::array<const BakedPicture*, 13> kStages = {
-    &vendrimo_picture_stage01_baked, &vendrimo_picture_stage02_baked, &vendrimo_picture_stage03_baked,
-    &vendrimo_picture_stage04_baked, &vendrimo_picture_stage05_baked, &vendrimo_picture_stage06_baked,
-    &vendrimo_picture_stage07_baked, &vendrimo_picture_stage08_baked, &vendrimo_picture_stage09_baked,
-    &vendrimo_picture_stage10_baked, &vendrimo_picture_stage11_baked, &vendrimo_picture_stage12_baked,
-    &vendrimo_picture_stage13_baked};
+const BakedPicture* const kStages[2][13] = {
+    {
+     &vendrimo_picture_stage01_baked, &vendrimo_picture_stage02_baked, &vendrimo_picture_stage03_baked,
+     &vendrimo_picture_stage04_baked, &vendrimo_picture_stage05_baked, &vendrimo_picture_stage06_baked,
+     &vendrimo_picture_stage07_baked, &vendrimo_picture_stage08_baked, &vendrimo_picture_stage09_baked,
+     &vendrimo_picture_stage10_baked, &vendrimo_picture_stage11_baked, &vendrimo_picture_stage12_baked,
+     &vendrimo_picture_stage13_baked},
+    {
+     &vendrimo_picture_stage01_2x_baked, &vendrimo_picture_stage02_2x_baked, &vendrimo_picture_stage03_2x_baked,
+     &vendrimo_picture_stage04_2x_baked, &vendrimo_picture_stage05_2x_baked, &vendrimo_picture_stage06_2x_baked,
+     &vendrimo_picture_stage07_2x_baked, &vendrimo_picture_stage08_2x_baked, &vendrimo_picture_stage09_2x_baked,
+     &vendrimo_picture_stage10_2x_baked, &vendrimo_picture_stage11_2x_baked, &vendrimo_picture_stage12_2x_baked,
+     &vendrimo_picture_stage13_2x_baked}};
+
+const BakedPicture* const kPictures[2][5] = {
+    {&vendrimo_picture_map_baked, &vendrimo_picture_key_tile_baked, &vendrimo_picture_button_baked,
+     &vendrimo_picture_marker_baked, &vendrimo_picture_icon_baked},
+    {&vendrimo_picture_map_2x_baked, &vendrimo_picture_key_tile_2x_baked, &vendrimo_picture_button_2x_baked,
+     &vendrimo_picture_marker_2x_baked, &vendrimo_picture_icon_2x_baked}};
+
+const BakedPicture* const kStacks[2] = {&vendrimo_picture_stages_baked, &vendrimo_picture_stages_2x_baked};
+
+int Index(PictureSize size) { return size == PictureSize::Double ? 1 : 0; }
 
 } // namespace
 
-QImage BuiltInPicture(Artwork artwork)
+QImage BuiltInPicture(Artwork artwork, PictureSize size)
 {
-    static const BakedPicture* const pictures[] = {&vendrimo_picture_map_baked, &vendrimo_picture_key_tile_baked,
-                                                   &vendrimo_picture_button_baked, &vendrimo_picture_marker_baked,
-                                                   &vendrimo_picture_icon_baked};
-    return Wrap(*pictures[static_cast<int>(artwork)]);
+    return Wrap(*kPictures[Index(size)][static_cast<int>(artwork)]);
 }
 
-QImage StagePicture(int stage) { return Wrap(*kStages.at(size_t(stage - 1))); }
+QImage StagePicture(int stage, PictureSize size)
+{
+    Q_ASSERT(stage >= 1 && stage <= 13);
+    return Wrap(*kStages[Index(size)][stage - 1]);
+}
 
-QImage StackedStages() { return Wrap(vendrimo_picture_stages_baked); }
+QImage StackedStages(PictureSize size) { return Wrap(*kStacks[Index(size)]); }
 
 void RegisterBundledFonts()
 {

@@ -21,15 +21,23 @@ const QColor kTeal(0, 128, 128);
 const QColor kGreen(0, 128, 0);
 const QColor kPaleYellow(235, 225, 156);
 
-Picture* NewPicture(QWidget* parent, QRect geometry, const QImage& image, Stretch stretch = Stretch::No,
+// A built-in picture at its own size and at twice the size.
+struct Art {
+    QImage single;
+    QImage twice;
+};
+
+Art ArtOf(Artwork artwork) { return {BuiltInPicture(artwork), BuiltInPicture(artwork, PictureSize::Double)}; }
+
+Picture* NewPicture(QWidget* parent, QRect geometry, const Art& art, Stretch stretch = Stretch::No,
                     SeeThrough seeThrough = SeeThrough::No)
 {
     auto* picture = new Picture(parent, geometry, stretch, seeThrough);
-    picture->SetPicture(image);
+    picture->SetPicture(art.single, art.twice);
     return picture;
 }
 
-Picture* KeyTile(QWidget* form, char letter, const QImage& tile)
+Picture* KeyTile(QWidget* form, char letter, const Art& tile)
 {
     const KeyPlace& place = KeyPlaceOf(letter);
     return NewPicture(form, {place.tileLeft, place.tileTop, 26, 25}, tile);
@@ -42,7 +50,7 @@ Label* KeyCaption(QWidget* form, char letter)
                      SansSerifFont(13, Weight::Bold), kYellow, Background::Opaque);
 }
 
-Picture* Button(QWidget* parent, int left, int top, const QImage& button)
+Picture* Button(QWidget* parent, int left, int top, const Art& button)
 {
     return NewPicture(parent, {left, top, 92, 23}, button);
 }
@@ -54,7 +62,8 @@ Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption, Ba
 
 Picture* Stage(QWidget* form, QRect geometry, int stage)
 {
-    return NewPicture(form, geometry, StagePicture(stage), Stretch::No, SeeThrough::Yes);
+    return NewPicture(form, geometry, {StagePicture(stage), StagePicture(stage, PictureSize::Double)}, Stretch::No,
+                      SeeThrough::Yes);
 }
 
 Panel* Slot(QWidget* form, int slot)
@@ -79,11 +88,11 @@ Label* EditorText(QWidget* panel, int left, int top, const char* text, const QFo
 void CreateControls(QWidget* form, Controls& c)
 {
     const QFont defaultFont = SansSerifFont(11);
-    const QImage tile = BuiltInPicture(Artwork::KeyTile); // shared by the 26 keys
-    const QImage button = BuiltInPicture(Artwork::Button); // shared by the buttons and the space bar
+    const Art tile = ArtOf(Artwork::KeyTile); // shared by the 26 keys
+    const Art button = ArtOf(Artwork::Button); // shared by the buttons and the space bar
 
     c.Image1 = new Picture(form, {408, 6, 601, 699}, Stretch::Yes, SeeThrough::Yes);
-    c.Image1->SetPreparedPicture(BuiltInPicture(Artwork::Map));
+    c.Image1->SetPreparedPicture(BuiltInPicture(Artwork::Map), BuiltInPicture(Artwork::Map, PictureSize::Double));
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 
@@ -147,7 +156,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label40->SetShown(false);
     c.Image88 = Button(form, 859, 598, button);
     c.Label41 = ButtonCaption(form, 875, 603, "STOPPEN");
-    c.Image42 = NewPicture(form, {404, 560, 11, 12}, BuiltInPicture(Artwork::Marker));
+    c.Image42 = NewPicture(form, {404, 560, 11, 12}, ArtOf(Artwork::Marker));
     c.Image43 = Button(form, 428, 14, button);
     c.Label45 = ButtonCaption(form, 437, 19, "AANPASSEN");
     c.Image43->SetShown(false);
@@ -173,7 +182,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Image14 = Stage(form, {89, 31, 217, 220}, 13);
     c.Image14->SetStackedPicture({c.Image2, c.Image3, c.Image4, c.Image5, c.Image6, c.Image7, c.Image8, c.Image9,
                                   c.Image10, c.Image11, c.Image12, c.Image13},
-                                 StackedStages());
+                                 StackedStages(), StackedStages(PictureSize::Double));
     c.Label57 = new Label(form, {136, 398}, "Spatie", SansSerifFont(11, Weight::Bold), kYellow, Background::Opaque, kGreen);
 
     c.Panel1 = Slot(form, 1);

@@ -11,7 +11,8 @@ KIND is one of
   indexed      the 8-bit indices and the palette as they are (the window masks the palette).
 WIDTHxHEIGHT stretches the picture by whole pixels, as the window stretches a picture: target
 pixel (x, y) shows source pixel (x * width // target width, y * height // target height).
-A stack is what see-through or indexed pictures, drawn in turn at the given offsets, show
+A stack is what see-through or indexed pictures, drawn in turn at the given offsets (the last @
+of MEMBER@X,Y starts the offset), show
 together, as premultiplied pixels; none of them may show a pixel outside the stack.
 
 Writes OUT_DIR/NAME.raw for each, and built_in_pictures.cpp/.h, which put them in the program's
@@ -154,7 +155,7 @@ def ParseArguments(arguments):
             i += 3
             members = []
             while i < len(arguments) and not arguments[i].startswith("--"):
-                member, place = arguments[i].split("@")
+                member, place = arguments[i].rsplit("@", 1)
                 left, top = place.split(",")
                 members.append((member, (int(left), int(top))))
                 i += 1
