@@ -3,7 +3,8 @@
 
 It also renders the map at twice its control's size, 1202 x 1398 (assets/map@2x.bmp), for screens
 scaled to 200 %: the same geography as the 591 x 694 map stretched into the control, drawn from the
-data at that size, with each mark centred where the stretched map shows it.
+data at that size, with each mark centred where the stretched map shows it, and no coast pixel
+blended with the neighbours' see-through red.
 
 Run from anywhere with Debian's python3 (standard library only): python3 tools/map/make_map.py
 Every run writes the same bytes.
@@ -70,7 +71,8 @@ def ReadPlaces():
                 for row in csv.DictReader(source)]
 
 
-def RenderCountry(areas, width=MAP_WIDTH, height=MAP_HEIGHT, project=lambda point: point, damWidth=DAM_WIDTH):
+def RenderCountry(areas, width=MAP_WIDTH, height=MAP_HEIGHT, project=lambda point: point, damWidth=DAM_WIDTH,
+                  hardNeighbours=False):
     """Rows of colours of the map without marks: sea, neighbours, Dutch land, Dutch waters, dams."""
     kinds = raster.KindRaster(width, height)
     for code in sorted(code for code in areas if code != "NLD"):
@@ -84,7 +86,7 @@ def RenderCountry(areas, width=MAP_WIDTH, height=MAP_HEIGHT, project=lambda poin
     for dam in DAMS:
         kinds.DrawLine([project(MapPointFromLatLon(lat, lon)) for lat, lon in dam], damWidth, raster.LAND)
     return kinds.Colours({raster.SEA: SEA_COLOUR, raster.LAND: LAND_COLOUR,
-                          raster.NEIGHBOUR: NEIGHBOUR_COLOUR})
+                          raster.NEIGHBOUR: NEIGHBOUR_COLOUR}, hardNeighbours)
 
 
 def DrawMarks(rows, places):
@@ -139,7 +141,10 @@ def CheckDoubleMarks(marked, places):
 
 def Main():
     places = ReadPlaces()
-    doubled = RenderCountry(ReadAreas(DoublePoint), DOUBLE_WIDTH, DOUBLE_HEIGHT, DoublePoint, 2 * DAM_WIDTH)
+    # Hard against the neighbours, whose red is see-through: smooth scaling of the picture, premultiplied,
+    # then softens that edge towards the window's green without a red fringe.
+    doubled = RenderCountry(ReadAreas(DoublePoint), DOUBLE_WIDTH, DOUBLE_HEIGHT, DoublePoint, 2 * DAM_WIDTH,
+                            hardNeighbours=True)
     if doubled[DOUBLE_HEIGHT - 1][0] != NEIGHBOUR_COLOUR:
         sys.exit("make_map: the double-size map's bottom-left pixel is not the neighbours' red")
     doubleMarked = DrawDoubleMarks(doubled, places)
