@@ -6,19 +6,28 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
 
-// An 8-bit picture keeps its pixels; only its palette changes.
+void ReleaseSource(void* source) { delete static_cast<QImage*>(source); }
+
+// An 8-bit picture keeps its pixels; only its palette changes. A shared QImage would copy its
+// pixels on the palette's change, so the masked picture reads the source's pixels in place and
+// keeps the source alive as long as it lives.
 QImage MaskPalette(const QImage& image)
 {
     const QRgb key = image.pixel(0, image.height() - 1) | kOpaque;
     QList<QRgb> colours = image.colorTable();
     for (QRgb& colour : colours)
         colour = (colour | kOpaque) == key ? 0 : colour | kOpaque;
-    QImage masked = image;
+    auto source = std::make_unique<QImage>(image);
+    const uchar* pixels = source->constBits();
+    QImage masked(pixels, image.width(), image.height(), image.bytesPerLine(), QImage::Format_Indexed8, ReleaseSource,
+                  source.get());
+    source.release(); // the masked picture's clean-up owns it now
     masked.setColorTable(colours);
     return masked;
 }
