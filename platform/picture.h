@@ -27,7 +27,7 @@ public:
     // Pictures stacked under this one that together show `stacked` (prepared, within this
     // control): while all of them and this one are shown, and nothing else shown lies between
     // them over this control, this one draws `stacked` and those below draw nothing. `below` runs
-    // from the lowest up; none of them may move.
+    // from the lowest up; none of them may move or change its picture.
     void SetStackedPicture(std::vector<Picture*> below, const QImage& stacked, const QImage& doubleSize = QImage());
 
     // Loads a bitmap file; a failure raises and leaves the picture it showed before.
