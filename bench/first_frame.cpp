@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a window as the program does and exits once its first frame is painted, printing the
 // wall-clock time of that moment: the game's window, or an empty Qt window of the same size.
+// It ends there without shutting down, so instruction counts and peak memory are those up to the
+// first frame: an empty Qt window reads the system's font configuration only when it shuts down.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -51,7 +54,7 @@ public:
                 clock_gettime(CLOCK_REALTIME, &now);
                 std::printf("%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                std::_Exit(0);
             });
         }
         return false;

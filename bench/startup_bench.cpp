@@ -38,8 +38,9 @@ const std::string& PlayFolder()
     return folder;
 }
 
-// Runs `program` once; returns seconds from fork to its first frame and its peak memory in KiB.
-bool RunOnce(const char* program, double& seconds, long& peakKib)
+// Runs `program` once; returns seconds from fork to its first frame, its peak memory in KiB and
+// the processor time it used (user and system), which a busy machine disturbs less.
+bool RunOnce(const char* program, double& seconds, long& peakKib, double& cpuSeconds)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -65,21 +66,25 @@ bool RunOnce(const char* program, double& seconds, long& peakKib)
         return false;
     seconds = std::strtod(line, nullptr) - start;
     peakKib = usage.ru_maxrss;
+    cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     return true;
 }
 
 void FirstFrame(benchmark::State& state, const char* program)
 {
     long peak = 0;
+    double cpu = 0;
     for (auto _ : state) {
         double seconds = 0;
-        if (!RunOnce(program, seconds, peak)) {
+        if (!RunOnce(program, seconds, peak, cpu)) {
             state.SkipWithError("the window did not start (is DISPLAY set?)");
             return;
         }
         state.SetIterationTime(seconds);
     }
     state.counters["peak_KiB"] = double(peak);
+    state.counters["cpu_ms"] = cpu * 1e3;
 }
 
 } // namespace

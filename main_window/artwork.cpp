@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Built-in pictures come from the program's resources; the fonts are registered from there too.
+// Built-in pictures come from the program's read-only data, baked by the build; the fonts are
+// registered from the program's resources.
 #include "main_window/artwork.h"
 
+#include "built_in_pictures.h"
 #include "platform/font_setup.h"
-#include "platform/picture_file.h"
-
-#include <QResource>
-
 
 namespace {
 
@@ -20,22 +18,55 @@ QFont FontOf(const char* family, int pixels, Weight weight)
     return font;
 }
 
-// Built-in pictures go through the same checks and decoder as picture files, read in place.
-QImage FromResource(const QString& name)
+// The pixels stay where they are: a QImage over read-only data copies nothing until written to.
+QImage Wrap(const BakedPicture& baked)
 {
-    const QResource resource(QStringLiteral(":/assets/") + name);
-    return DecodePicture(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+    static const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                             QImage::Format_Indexed8};
+    QImage image(baked.pixels, baked.width, baked.height, baked.bytesPerLine, formats[static_cast<int>(baked.format)]);
+    if (baked.format == BakedFormat::Indexed)
+        image.setColorTable(QList<QRgb>(baked.colours, baked.colours + baked.colourCount));
+    return image;
 }
+
+const BakedPicture* const kStages[2][13] = {
+    {
+     &vendrimo_picture_stage01_baked, &vendrimo_picture_stage02_baked, &vendrimo_picture_stage03_baked,
+     &vendrimo_picture_stage04_baked, &vendrimo_picture_stage05_baked, &vendrimo_picture_stage06_baked,
+     &vendrimo_picture_stage07_baked, &vendrimo_picture_stage08_baked, &vendrimo_picture_stage09_baked,
+     &vendrimo_picture_stage10_baked, &vendrimo_picture_stage11_baked, &vendrimo_picture_stage12_baked,
+     &vendrimo_picture_stage13_baked},
+    {
+     &vendrimo_picture_stage01_2x_baked, &vendrimo_picture_stage02_2x_baked, &vendrimo_picture_stage03_2x_baked,
+     &vendrimo_picture_stage04_2x_baked, &vendrimo_picture_stage05_2x_baked, &vendrimo_picture_stage06_2x_baked,
+     &vendrimo_picture_stage07_2x_baked, &vendrimo_picture_stage08_2x_baked, &vendrimo_picture_stage09_2x_baked,
+     &vendrimo_picture_stage10_2x_baked, &vendrimo_picture_stage11_2x_baked, &vendrimo_picture_stage12_2x_baked,
+     &vendrimo_picture_stage13_2x_baked}};
+
+const BakedPicture* const kPictures[2][5] = {
+    {&vendrimo_picture_map_baked, &vendrimo_picture_key_tile_baked, &vendrimo_picture_button_baked,
+     &vendrimo_picture_marker_baked, &vendrimo_picture_icon_baked},
+    {&vendrimo_picture_map_2x_baked, &vendrimo_picture_key_tile_2x_baked, &vendrimo_picture_button_2x_baked,
+     &vendrimo_picture_marker_2x_baked, &vendrimo_picture_icon_2x_baked}};
+
+const BakedPicture* const kStacks[2] = {&vendrimo_picture_stages_baked, &vendrimo_picture_stages_2x_baked};
+
+int Index(PictureSize size) { return size == PictureSize::Double ? 1 : 0; }
 
 } // namespace
 
-QImage BuiltInPicture(Artwork artwork)
+QImage BuiltInPicture(Artwork artwork, PictureSize size)
 {
-    static const char* const files[] = {"map.bmp", "key_tile.bmp", "button.bmp", "marker.bmp", "icon.bmp"};
-    return FromResource(QLatin1String(files[static_cast<int>(artwork)]));
+    return Wrap(*kPictures[Index(size)][static_cast<int>(artwork)]);
 }
 
-QImage StagePicture(int stage) { return FromResource(QStringLiteral("stage%1.bmp").arg(stage, 2, 10, QLatin1Char('0'))); }
+QImage StagePicture(int stage, PictureSize size)
+{
+    Q_ASSERT(stage >= 1 && stage <= 13);
+    return Wrap(*kStages[Index(size)][stage - 1]);
+}
+
+QImage StackedStages(PictureSize size) { return Wrap(*kStacks[Index(size)]); }
 
 void RegisterBundledFonts()
 {

@@ -8,9 +8,19 @@
 
 enum class Artwork { Map, KeyTile, Button, Marker, Icon };
 
-// A built-in picture, decoded anew on each call (share the result); stage 1..13 by StagePicture.
-QImage BuiltInPicture(Artwork artwork);
-QImage StagePicture(int stage);
+// Every built-in picture exists as designed and drawn afresh at twice the size, for screens
+// scaled above 100 %.
+enum class PictureSize { Single, Double };
+
+// A built-in picture, read in place from the program's read-only data (no copy, nothing decoded).
+// The map is already stretched to its control's 601 x 699 (1202 x 1398 at double size) with its
+// see-through colour transparent; the others are as designed.
+QImage BuiltInPicture(Artwork artwork, PictureSize size = PictureSize::Single);
+// Gallows stage 1..13 as designed: an 8-bit picture whose green background is still green.
+QImage StagePicture(int stage, PictureSize size = PictureSize::Single);
+// All thirteen stages as they lie stacked on the first screen, within stage 13's control, with
+// their see-through background transparent.
+QImage StackedStages(PictureSize size = PictureSize::Single);
 
 // Registers the bundled font files, so every machine draws the same glyphs. Call once at start.
 void RegisterBundledFonts();

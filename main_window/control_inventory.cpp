@@ -24,15 +24,23 @@ const QColor kTeal(0, 128, 128);
 const QColor kGreen(0, 128, 0);
 const QColor kPaleYellow(235, 225, 156);
 
-Picture* NewPicture(QWidget* parent, QRect geometry, const QImage& image, Stretch stretch = Stretch::No,
+// A built-in picture at its own size and at twice the size.
+struct Art {
+    QImage single;
+    QImage twice;
+};
+
+Art ArtOf(Artwork artwork) { return {BuiltInPicture(artwork), BuiltInPicture(artwork, PictureSize::Double)}; }
+
+Picture* NewPicture(QWidget* parent, QRect geometry, const Art& art, Stretch stretch = Stretch::No,
                     SeeThrough seeThrough = SeeThrough::No)
 {
     auto* picture = new Picture(parent, geometry, stretch, seeThrough);
-    picture->SetPicture(image);
+    picture->SetPicture(art.single, art.twice);
     return picture;
 }
 
-Picture* KeyTile(QWidget* form, char letter, const QImage& tile)
+Picture* KeyTile(QWidget* form, char letter, const Art& tile)
 {
     const KeyPlace& place = KeyPlaceOf(letter);
     return NewPicture(form, {place.tileLeft, place.tileTop, 26, 25}, tile);
@@ -45,7 +53,7 @@ Label* KeyCaption(QWidget* form, char letter)
                      SansSerifFont(13, Weight::Bold), kYellow, Background::Opaque);
 }
 
-Picture* Button(QWidget* parent, int left, int top, const QImage& button)
+Picture* Button(QWidget* parent, int left, int top, const Art& button)
 {
     return NewPicture(parent, {left, top, 92, 23}, button);
 }
@@ -57,7 +65,8 @@ Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption, Ba
 
 Picture* Stage(QWidget* form, QRect geometry, int stage)
 {
-    return NewPicture(form, geometry, StagePicture(stage), Stretch::No, SeeThrough::Yes);
+    return NewPicture(form, geometry, {StagePicture(stage), StagePicture(stage, PictureSize::Double)}, Stretch::No,
+                      SeeThrough::Yes);
 }
 
 Panel* Slot(QWidget* form, int slot)
@@ -82,11 +91,11 @@ Label* EditorText(QWidget* panel, int left, int top, const char* text, const QFo
 void CreateControls(QWidget* form, Controls& c)
 {
     const QFont defaultFont = SansSerifFont(11);
-    const QImage tile = BuiltInPicture(Artwork::KeyTile); // shared by the 26 keys
-    const QImage button = BuiltInPicture(Artwork::Button); // shared by the buttons and the space bar
+    const Art tile = ArtOf(Artwork::KeyTile); // shared by the 26 keys
+    const Art button = ArtOf(Artwork::Button); // shared by the buttons and the space bar
 
-    c.Image1 = NewPicture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, BuiltInPicture(Artwork::Map), Stretch::Yes,
-                          SeeThrough::Yes);
+    c.Image1 = new Picture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, Stretch::Yes, SeeThrough::Yes);
+    c.Image1->SetPreparedPicture(BuiltInPicture(Artwork::Map), BuiltInPicture(Artwork::Map, PictureSize::Double));
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 
@@ -150,7 +159,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label40->SetShown(false);
     c.Image88 = Button(form, 859, 598, button);
     c.Label41 = ButtonCaption(form, 875, 603, "STOPPEN");
-    c.Image42 = NewPicture(form, {404, 560, kMarkerWidth, kMarkerHeight}, BuiltInPicture(Artwork::Marker));
+    c.Image42 = NewPicture(form, {404, 560, kMarkerWidth, kMarkerHeight}, ArtOf(Artwork::Marker));
     c.Image43 = Button(form, 428, 14, button);
     c.Label45 = ButtonCaption(form, 437, 19, "AANPASSEN");
     c.Image43->SetShown(false);
@@ -174,6 +183,9 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label55 = new Label(form, {514, 230}, "GERADEN", ArialBlackFont(64), kWhite, Background::Transparent);
     c.Label55->SetShown(false);
     c.Image14 = Stage(form, {89, 31, 217, 220}, 13);
+    c.Image14->SetStackedPicture({c.Image2, c.Image3, c.Image4, c.Image5, c.Image6, c.Image7, c.Image8, c.Image9,
+                                  c.Image10, c.Image11, c.Image12, c.Image13},
+                                 StackedStages(), StackedStages(PictureSize::Double));
     c.Label57 = new Label(form, {136, 398}, "Spatie", SansSerifFont(11, Weight::Bold), kYellow, Background::Opaque, kGreen);
 
     c.Panel1 = Slot(form, 1);

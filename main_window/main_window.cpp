@@ -64,7 +64,10 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(Artwork::Icon))));
+    QIcon icon(QPixmap::fromImage(BuiltInPicture(Artwork::Icon)));
+    if (devicePixelRatioF() != 1) // the double-size pictures stay untouched on an unscaled screen
+        icon.addPixmap(QPixmap::fromImage(BuiltInPicture(Artwork::Icon, PictureSize::Double)));
+    setWindowIcon(icon);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0, 128, 0));
     colours.setColor(QPalette::WindowText, QColor(0, 0, 0));

@@ -16,8 +16,8 @@ Label::Label(QWidget* parent, QPoint position, const QString& caption, const QFo
     QFont unkerned = font;
     unkerned.setKerning(false);
     setFont(unkerned);
-    move(position);
-    FitToText();
+    setGeometry(QRect(position, QSize(0, 0)));
+    m_fitted = false; // measured when it is first shown
 }
 
 void Label::SetCaption(const QString& caption)
@@ -26,7 +26,9 @@ void Label::SetCaption(const QString& caption)
         return;
     NoteAccessibleChange();
     m_caption = caption;
-    FitToText();
+    m_fitted = false;
+    if (isVisible())
+        FitToText();
     update();
 }
 
@@ -40,8 +42,17 @@ void Label::SetTextColour(QColor colour)
 
 // The width is the sum of the characters' advances: captions are drawn without kerning, and
 // this needs no text shaping, which would cost more than everything else a label does.
+// A label is measured only once it is about to be seen: measuring loads the glyphs of its font,
+// and the window starts with many labels hidden (the banner, the slots, the editor panel).
+void Label::showEvent(QShowEvent*)
+{
+    if (!m_fitted)
+        FitToText();
+}
+
 void Label::FitToText()
 {
+    m_fitted = true;
     const QFontMetrics metrics(font());
     int width = 0;
     for (QChar ch : m_caption)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A label: one line of text in its own font and colour, sized to its text, opaque on a
-// background colour or transparent.
+// A label: one line of text in its own font and colour, sized to its text when it is shown,
+// opaque on a background colour or transparent.
 #pragma once
 
 #include "platform/graphic_control.h"
@@ -24,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FitToText();
@@ -32,4 +33,5 @@ private:
     QColor m_textColour;
     Background m_background;
     QColor m_backgroundColour;
+    bool m_fitted = false; // sized to the caption it has
 };

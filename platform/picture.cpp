@@ -1,12 +1,40 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drawing a picture: the see-through mask is made once per picture and scaled with it.
+// Drawing a picture: the see-through mask is made once per picture and scaled with it; the
+// pixels for a scaled screen are made once, at the first paint there.
 #include "platform/picture.h"
 
 #include "platform/picture_file.h"
 
 #include <QPainter>
-#include <vector>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr QRgb kOpaque = 0xFF000000u;
+
+void ReleaseSource(void* source) { delete static_cast<QImage*>(source); }
+
+// An 8-bit picture keeps its pixels; only its palette changes. A shared QImage would copy its
+// pixels on the palette's change, so the masked picture reads the source's pixels in place and
+// keeps the source alive as long as it lives.
+QImage MaskPalette(const QImage& image)
+{
+    const QRgb key = image.pixel(0, image.height() - 1) | kOpaque;
+    QList<QRgb> colours = image.colorTable();
+    for (QRgb& colour : colours)
+        colour = (colour | kOpaque) == key ? 0 : colour | kOpaque;
+    auto source = std::make_unique<QImage>(image);
+    const uchar* pixels = source->constBits();
+    QImage masked(pixels, image.width(), image.height(), image.bytesPerLine(), QImage::Format_Indexed8, ReleaseSource,
+                  source.get());
+    source.release(); // the masked picture's clean-up owns it now
+    masked.setColorTable(colours);
+    return masked;
+}
+
+} // namespace
 
 QImage PreparePicture(const QImage& image, QSize size, SeeThrough seeThrough)
 {
@@ -14,12 +42,13 @@ QImage PreparePicture(const QImage& image, QSize size, SeeThrough seeThrough)
         return {};
     if (seeThrough == SeeThrough::No && size == image.size())
         return image;
+    if (image.format() == QImage::Format_Indexed8 && size == image.size())
+        return MaskPalette(image);
     const bool plain = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     const QImage source = plain ? image : image.convertToFormat(QImage::Format_RGB32);
     const int width = source.width();
     const int height = source.height();
-    const QRgb opaque = 0xFF000000u;
-    const QRgb key = reinterpret_cast<const QRgb*>(source.constScanLine(height - 1))[0] | opaque;
+    const QRgb key = reinterpret_cast<const QRgb*>(source.constScanLine(height - 1))[0] | kOpaque;
     const bool mask = seeThrough == SeeThrough::Yes;
     QImage prepared(size, mask ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     std::vector<int> column(size_t(size.width()));
@@ -29,7 +58,7 @@ QImage PreparePicture(const QImage& image, QSize size, SeeThrough seeThrough)
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(int(qint64(y) * height / size.height())));
         auto* to = reinterpret_cast<QRgb*>(prepared.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            const QRgb pixel = from[column[size_t(x)]] | opaque;
+            const QRgb pixel = from[column[size_t(x)]] | kOpaque;
             to[x] = mask && pixel == key ? 0 : pixel;
         }
     }
@@ -42,10 +71,31 @@ Picture::Picture(QWidget* parent, QRect geometry, Stretch stretch, SeeThrough se
     setGeometry(geometry);
 }
 
-void Picture::SetPicture(const QImage& image)
+void Picture::SetPicture(const QImage& image, const QImage& doubleSize)
 {
+    m_givenPrepared = false;
     m_image = image;
+    m_double = doubleSize;
     Prepare();
+    update();
+}
+
+void Picture::SetPreparedPicture(const QImage& image, const QImage& doubleSize)
+{
+    m_givenPrepared = true;
+    m_image = image;
+    m_double = doubleSize;
+    m_own = {image, doubleSize, QImage(), 0};
+    m_preparedFor = size();
+    update();
+}
+
+void Picture::SetStackedPicture(std::vector<Picture*> below, const QImage& stacked, const QImage& doubleSize)
+{
+    for (Picture* picture : below)
+        picture->m_stackTop = this;
+    m_stackBelow = std::move(below);
+    m_stack = {stacked, doubleSize, QImage(), 0};
     update();
 }
 
@@ -53,20 +103,77 @@ void Picture::LoadFromFile(const std::string& fileName) { SetPicture(LoadPicture
 
 void Picture::Prepare()
 {
-    m_prepared = PreparePicture(m_image, m_stretch == Stretch::Yes ? size() : m_image.size(), m_seeThrough);
+    m_own = {PreparePicture(m_image, m_stretch == Stretch::Yes ? size() : m_image.size(), m_seeThrough), QImage(), QImage(), 0};
     m_preparedFor = size();
 }
 
 void Picture::resizeEvent(QResizeEvent*)
 {
-    if (m_stretch == Stretch::Yes && size() != m_preparedFor)
+    if (m_stretch == Stretch::Yes && size() != m_preparedFor && !m_givenPrepared)
         Prepare();
+}
+
+// Made only when a scaled screen asks for it, so that a screen at ratio 1 never reads it.
+const QImage& Picture::PreparedDouble()
+{
+    if (m_own.atTwo.isNull() && !m_double.isNull())
+        m_own.atTwo = PreparePicture(m_double, m_stretch == Stretch::Yes ? 2 * size() : m_double.size(), m_seeThrough);
+    return m_own.atTwo;
+}
+
+// At ratio 1 the picture itself; at 2 the double-size one; in between and above, the double-size
+// one scaled smoothly to the device's pixels. Premultiplied scaling blends the edges of the
+// see-through parts with transparency, never with the see-through colour. A picture without a
+// double-size one is drawn as it is, and the painter scales it by whole pixels.
+const QImage& Picture::OnScreen(Drawing& drawing, qreal ratio)
+{
+    if (drawing.ratio == ratio)
+        return drawing.onScreen;
+    const bool doubled = ratio != 1 && !drawing.atTwo.isNull();
+    QImage pixels = doubled ? drawing.atTwo : drawing.atOne;
+    if (pixels.format() == QImage::Format_Indexed8)
+        pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QSize device = (QSizeF(drawing.atOne.size()) * ratio).toSize();
+    if (doubled && pixels.size() != device)
+        pixels = pixels.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drawing.onScreen = pixels;
+    drawing.ratio = ratio;
+    return drawing.onScreen;
+}
+
+bool Picture::DrawsStack() const
+{
+    if (m_stackBelow.empty() || isHidden())
+        return false;
+    for (const Picture* picture : m_stackBelow)
+        if (picture->isHidden())
+            return false;
+    const QObjectList& siblings = parentWidget()->children();
+    const qsizetype top = siblings.indexOf(this);
+    for (qsizetype i = siblings.indexOf(m_stackBelow.front()) + 1; i >= 1 && i < top; ++i) {
+        const auto* widget = qobject_cast<const QWidget*>(siblings.at(i));
+        if (widget && !widget->isHidden() && widget->geometry().intersects(geometry()) &&
+            std::find(m_stackBelow.begin(), m_stackBelow.end(), widget) == m_stackBelow.end())
+            return false;
+    }
+    return true;
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    if (m_prepared.isNull())
+    if (m_stackTop && m_stackTop->DrawsStack())
+        return; // the top of the stack draws these pixels
+    const bool stacked = DrawsStack();
+    Drawing& drawing = stacked ? m_stack : m_own;
+    if (drawing.atOne.isNull())
         return;
+    const qreal ratio = devicePixelRatioF();
+    if (!stacked && ratio != 1)
+        PreparedDouble();
+    const QImage& pixels = OnScreen(drawing, ratio);
     QPainter painter(this);
-    painter.drawImage(0, 0, m_prepared);
+    if (ratio == 1)
+        painter.drawImage(0, 0, pixels);
+    else
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(drawing.atOne.size())), pixels);
 }

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: one bitmap, drawn unscaled at the top-left or stretched by whole pixels, with
-// the colour of its bottom-left pixel see-through when the control is transparent.
+// the colour of its bottom-left pixel see-through when the control is transparent. On a screen
+// scaled above 1 it draws its picture at twice the size, where it has one, in the same logical
+// rectangle.
 #pragma once
 
 #include "platform/graphic_control.h"
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 enum class Stretch { No, Yes };
 enum class SeeThrough { No, Yes };
@@ -16,7 +19,18 @@ class Picture : public GraphicControl {
 public:
     Picture(QWidget* parent, QRect geometry, Stretch stretch, SeeThrough seeThrough);
 
-    void SetPicture(const QImage& image);
+    // `doubleSize`, if given, is the same picture drawn at twice the size, for scaled screens.
+    void SetPicture(const QImage& image, const QImage& doubleSize = QImage());
+
+    // A picture already in the form it is drawn in: stretched to the control where it stretches,
+    // see-through pixels transparent; `doubleSize` the same at twice the size.
+    void SetPreparedPicture(const QImage& image, const QImage& doubleSize = QImage());
+
+    // Pictures stacked under this one that together show `stacked` (prepared, within this
+    // control): while all of them and this one are shown, and nothing else shown lies between
+    // them over this control, this one draws `stacked` and those below draw nothing. `below` runs
+    // from the lowest up; none of them may move or change its picture.
+    void SetStackedPicture(std::vector<Picture*> below, const QImage& stacked, const QImage& doubleSize = QImage());
 
     // Loads a bitmap file; a failure raises and leaves the picture it showed before.
     void LoadFromFile(const std::string& fileName);
@@ -28,16 +42,33 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // One picture as prepared for ratio 1 and for twice the size, and its pixels for the screen.
+    struct Drawing {
+        QImage atOne;
+        QImage atTwo;
+        QImage onScreen; // made at the first paint on a screen of ratio `ratio`
+        qreal ratio = 0;
+    };
+
     void Prepare();
+    bool DrawsStack() const;
+    const QImage& PreparedDouble();
+    const QImage& OnScreen(Drawing& drawing, qreal ratio);
 
     Stretch m_stretch;
     SeeThrough m_seeThrough;
+    bool m_givenPrepared = false;
     QImage m_image;      // as given
-    QImage m_prepared;   // masked and scaled, ready to draw
-    QSize m_preparedFor; // the control's size m_prepared was made for
+    QImage m_double;     // as given at twice the size
+    QSize m_preparedFor; // the control's size the drawing was prepared for
+    Drawing m_own;       // m_image masked and scaled
+    Drawing m_stack;     // what the stack shows
+    std::vector<Picture*> m_stackBelow;
+    Picture* m_stackTop = nullptr;
 };
 
 // `image` as drawn at `size`, by dropping or repeating whole pixels: target pixel (x, y) shows
 // source pixel (x * width / target width, y * height / target height), rounded down. With
-// see-through, every pixel of the colour of the source's bottom-left pixel is transparent.
+// see-through, every pixel of the colour of the source's bottom-left pixel is transparent. An
+// 8-bit picture at its own size keeps its pixels and has its palette masked instead.
 QImage PreparePicture(const QImage& image, QSize size, SeeThrough seeThrough);

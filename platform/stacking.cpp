@@ -19,11 +19,18 @@ void StackNewControl(QWidget* control, ControlKind kind)
     QWidget* parent = control->parentWidget();
     if (!parent)
         return;
-    for (QObject* sibling : parent->children()) {
-        auto* widget = qobject_cast<QWidget*>(sibling);
-        if (widget && widget != control && widget->property(kWindowed).toBool()) {
-            control->stackUnder(widget); // the lowest windowed sibling
-            return;
-        }
+    // The windowed siblings lie on top, so they are the last widgets among the parent's children;
+    // walking down from the top finds the lowest of them without asking every graphic control.
+    const QObjectList& siblings = parent->children();
+    QWidget* lowestWindowed = nullptr;
+    for (qsizetype i = siblings.size() - 1; i >= 0; --i) {
+        auto* widget = qobject_cast<QWidget*>(siblings.at(i));
+        if (!widget || widget == control)
+            continue;
+        if (!widget->property(kWindowed).toBool())
+            break;
+        lowestWindowed = widget;
     }
+    if (lowestWindowed)
+        control->stackUnder(lowestWindowed);
 }

@@ -3,10 +3,9 @@
 # Shared by the scripts: installs the Debian packages a step needs when they are missing.
 # shellcheck shell=bash
 
-BUILD_PACKAGES="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev libfontconfig-dev"
-# The place-list tool's worksheet: Cairo's PDF surface, FreeType for its built-in fonts, and
-# python3 for the build step that projects the map's outlines (tools/map/make_outlines.py).
-BUILD_PACKAGES="$BUILD_PACKAGES pkgconf libcairo2-dev libfreetype-dev python3"
+BUILD_PACKAGES="cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev libfontconfig-dev"
+# The place-list tool's worksheet: Cairo's PDF surface and FreeType for its built-in fonts.
+BUILD_PACKAGES="$BUILD_PACKAGES pkgconf libcairo2-dev libfreetype-dev"
 PLAY_PACKAGES="qt6-qpa-plugins libqt6gui6 libqt6widgets6"
 DESKTOP_TEST_PACKAGES="xvfb xauth xdotool openbox x11-utils"
 # The worksheet's tests read its PDF back with pdftotext and pdftoppm.

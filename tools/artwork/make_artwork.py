@@ -35,25 +35,33 @@ def _WriteBmp(path, canvas, bitsPerPixel, palette=None):
     _Write(path, data)
 
 
-def Main(root):
-    assets = os.path.join(root, "assets")
-    stages = {stage: gallows.Stage(stage) for stage in range(1, 14)}
-    keyTile, button, marker = tiles.KeyTile(), tiles.Button(), tiles.Marker()
-    icons = {size: icon.Icon(size) for size in ICON_SIZES}
-    selfcheck.CheckStages(stages)
-    selfcheck.CheckSmallPictures(keyTile, button, marker, icons[32])
+def _WritePictures(assets, scale, icons):
+    """The window's pictures at a scale: 1 as designed, 2 for screens scaled to 200 % (name@2x)."""
+    suffix = "" if scale == 1 else f"@{scale}x"
+    stages = {stage: gallows.Stage(stage, scale) for stage in range(1, 14)}
+    keyTile, button, marker = tiles.KeyTile(scale), tiles.Button(scale), tiles.Marker(scale)
+    selfcheck.CheckStages(stages, scale)
+    selfcheck.CheckSmallPictures(keyTile, button, marker, icons[32 * scale], scale)
 
-    _WriteBmp(os.path.join(assets, "key_tile.bmp"), keyTile, 24)
-    _WriteBmp(os.path.join(assets, "button.bmp"), button, 24)
-    _WriteBmp(os.path.join(assets, "marker.bmp"), marker, 24)
+    _WriteBmp(os.path.join(assets, f"key_tile{suffix}.bmp"), keyTile, 24)
+    _WriteBmp(os.path.join(assets, f"button{suffix}.bmp"), button, 24)
+    _WriteBmp(os.path.join(assets, f"marker{suffix}.bmp"), marker, 24)
     stagePalette = sorted({colour for stage in range(8, 14) for colour in stages[stage].Colours()})
     for stage, canvas in stages.items():
-        path = os.path.join(assets, f"stage{stage:02d}.bmp")
+        path = os.path.join(assets, f"stage{stage:02d}{suffix}.bmp")
         if stage <= 7:
             _WriteBmp(path, canvas, 24)
         else:
             _WriteBmp(path, canvas, 8, stagePalette)
-    _WriteBmp(os.path.join(assets, "icon.bmp"), icons[32], 4, icon.PALETTE)
+    _WriteBmp(os.path.join(assets, f"icon{suffix}.bmp"), icons[32 * scale], 4, icon.PALETTE)
+    return stages, keyTile, button, marker
+
+
+def Main(root):
+    assets = os.path.join(root, "assets")
+    icons = {size: icon.Icon(size) for size in ICON_SIZES}
+    stages, keyTile, button, marker = _WritePictures(assets, 1, icons)
+    _WritePictures(assets, 2, icons)
     for size, canvas in icons.items():
         _Write(os.path.join(assets, "icons", f"vendrimo-{size}.png"), EncodePng(canvas))
     sheet = preview.Sheet(stages, keyTile, button, marker, icons)

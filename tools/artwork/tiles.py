@@ -15,15 +15,21 @@ MARKER_RING = (255, 255, 255)
 MARKER_PLUS = (128, 0, 0)
 
 
-def RaisedTile(width, height):
-    """A raised green face with two-pixel edges; the shaded edges own the two far corners."""
+def RaisedTile(width, height, scale=1):
+    """A raised green face with two-pixel edges; the shaded edges own the two far corners.
+
+    At a larger scale the edges are as wide in design pixels, and the corners where the lit and
+    the shaded edges meet are split along the finer diagonal.
+    """
+    width, height = width * scale, height * scale
     canvas = Canvas(width, height, FACE)
     for y in range(height):
         for x in range(width):
-            ring = min(x, y, width - 1 - x, height - 1 - y)
+            depth = min(x, y, width - 1 - x, height - 1 - y)
+            ring = depth // scale
             if ring > 1:
                 continue
-            farSide = x == width - 1 - ring or y == height - 1 - ring
+            farSide = width - 1 - x == depth or height - 1 - y == depth
             if farSide:
                 canvas.Put(x, y, DARK_OUTER if ring == 0 else DARK_INNER)
             else:
@@ -31,22 +37,22 @@ def RaisedTile(width, height):
     return canvas
 
 
-def KeyTile():
-    return RaisedTile(24, 23)
+def KeyTile(scale=1):
+    return RaisedTile(24, 23, scale)
 
 
-def Button():
-    return RaisedTile(92, 23)
+def Button(scale=1):
+    return RaisedTile(92, 23, scale)
 
 
-def Marker():
+def Marker(scale=1):
     """Red square, white ring one pixel in from the edge, dark red 5 x 5 plus in the middle."""
-    canvas = Canvas(11, 11, MARKER_RED)
-    for y in range(11):
-        for x in range(11):
-            if min(x, y, 10 - x, 10 - y) == 1:
+    side = 11 * scale
+    canvas = Canvas(side, side, MARKER_RED)
+    for y in range(side):
+        for x in range(side):
+            if min(x, y, side - 1 - x, side - 1 - y) // scale == 1:
                 canvas.Put(x, y, MARKER_RING)
-    for i in range(3, 8):
-        canvas.Put(i, 5, MARKER_PLUS)
-        canvas.Put(5, i, MARKER_PLUS)
+            if (x // scale == 5 and 3 <= y // scale <= 7) or (y // scale == 5 and 3 <= x // scale <= 7):
+                canvas.Put(x, y, MARKER_PLUS)
     return canvas

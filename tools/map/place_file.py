@@ -12,7 +12,7 @@ RECORD_SIZE = PLACE_CAPACITY * NAME_SLOT_SIZE + 2 * PLACE_CAPACITY * 4 + 4  # 48
 # The map control: the 591 x 694 map is stretched by whole pixels into 601 x 699 at window (408, 6).
 SOURCE_WIDTH, SOURCE_HEIGHT = 591, 694
 CONTROL_WIDTH, CONTROL_HEIGHT = 601, 699
-CONTROL_LEFT = 408
+CONTROL_LEFT, CONTROL_TOP = 408, 6
 # The 11 x 12 marker is centred on the pressed point: its left edge lies 5 pixels left of it.
 MARKER_LEFT_OFFSET = CONTROL_LEFT - 5
 

@@ -86,18 +86,25 @@ class KindRaster:
             blockSum += int.from_bytes(lanes[offset::SUPERSAMPLE].tobytes(), "little")
         return memoryview(blockSum.to_bytes(self.m_width * LANE_BYTES, "little")).cast("H")
 
-    def Colours(self, colourOfKind):
+    def Colours(self, colourOfKind, hardNeighbours=False):
         """Average the samples of every map pixel into a colour; returns rows of (r, g, b) tuples.
 
         colourOfKind maps SEA, LAND and NEIGHBOUR to (r, g, b); each channel is rounded to nearest.
+        With hardNeighbours, a pixel is the neighbours' colour where they hold at least half of its
+        samples and otherwise the average of its other samples alone, so that the neighbours'
+        colour, which the window makes see-through, is blended into no pixel.
         """
         samplesPerPixel = SUPERSAMPLE * SUPERSAMPLE
         palette = {}
         for neighbours in range(samplesPerPixel + 1):
             for lands in range(samplesPerPixel + 1 - neighbours):
                 seas = samplesPerPixel - neighbours - lands
+                counts = (seas, lands, neighbours)
+                if hardNeighbours:
+                    counts = (0, 0, 1) if 2 * neighbours >= samplesPerPixel else (seas, lands, 0)
+                total = sum(counts)
                 palette[lands * LAND + neighbours * NEIGHBOUR] = tuple(
-                    (seas * colourOfKind[SEA][c] + lands * colourOfKind[LAND][c]
-                     + neighbours * colourOfKind[NEIGHBOUR][c] + samplesPerPixel // 2)
-                    // samplesPerPixel for c in range(3))
+                    (counts[0] * colourOfKind[SEA][c] + counts[1] * colourOfKind[LAND][c]
+                     + counts[2] * colourOfKind[NEIGHBOUR][c] + total // 2)
+                    // total for c in range(3))
         return [[palette[value] for value in self.BlockKindSums(row)] for row in range(self.m_height)]

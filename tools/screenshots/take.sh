@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Vendrimo contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game under Xvfb with xdotool, as a player clicks, and saves the screenshots in docs/:
-# the first screen, a won game, a lost game and the open place editor.
+# the first screen, a won game, a lost game and the open place editor, and the won game on
+# screens scaled to 125 %, 150 % and 200 % (Qt's scale factor).
 # Needs a built game (scripts/play builds it) and the packages xvfb, xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -27,13 +28,25 @@ struct.pack_into('<i', out, 4800, 1)
 open(sys.argv[2], 'wb').write(out)
 PY
 
-export DISPLAY=:77
-Xvfb "$DISPLAY" -screen 0 1015x711x24 >/dev/null 2>&1 &
-sleep 1
-(cd "$play" && "$game" >/dev/null 2>&1 &)
-sleep 2
+# The game at Qt scale factor $1 (1 as designed) under its own X server, as big as the window.
+start() {
+  scale=$1
+  export DISPLAY=:77
+  Xvfb "$DISPLAY" -screen 0 "$(scaled 1015)x$(scaled 711)x24" >/dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+  (cd "$play" && QT_SCALE_FACTOR=$scale exec "$game" >/dev/null 2>&1) &
+  running=$!
+  timeout 20 xdotool search --sync --name '^Vendrimo$' >/dev/null
+  sleep 1
+}
+stop() {
+  kill "$running" "$server" 2>/dev/null || true
+  wait "$running" "$server" 2>/dev/null || true
+}
+scaled() { awk "BEGIN { printf \"%d\", $1 * $scale + 0.5 }"; }
 shot() { import -window root "$top/docs/$1"; }
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.2; }
+click() { xdotool mousemove "$(scaled "$1")" "$(scaled "$2")" click 1; sleep 0.2; }
 key() { # the middle of a key tile, by letter
   case $1 in
     Q) click 30 319;; W) click 59 319;; E) click 89 319;; R) click 119 319;; T) click 147 319;;
@@ -44,10 +57,15 @@ key() { # the middle of a key tile, by letter
     N) click 204 375;; M) click 234 375;; " ") click 154 403;;
   esac
 }
+win() {
+  click 154 447                        # OPNIEUW
+  for k in D E N Q H A G " "; do key "$k"; done
+  sleep 0.5
+}
+
+start 1
 shot screenshot.png
-click 154 447                        # OPNIEUW
-for k in D E N Q H A G " "; do key "$k"; done
-sleep 0.5
+win
 shot screenshot-won.png
 click 154 447
 for k in Q W R T Y U I O P S F J K; do key "$k"; done
@@ -57,4 +75,13 @@ for x in 700 730 760; do click "$x" 400; done
 click 474 25                         # AANPASSEN
 sleep 0.3
 shot screenshot-editor.png
+stop
+
+# The won game on screens scaled to 125 %, 150 % and 200 %.
+for percent in 125 150 200; do
+  start "$(awk "BEGIN { print $percent / 100 }")"
+  win
+  shot "screenshot-won-$percent.png"
+  stop
+done
 echo "screenshots written to docs/"

@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Turns the committed bitmaps into pixel data in the form the window draws, for the build.
+
+    bake_pictures.py OUT_DIR [--picture NAME KIND FILE [WIDTHxHEIGHT]]... [--stack NAME WIDTHxHEIGHT MEMBER@X,Y...]...
+
+KIND is one of
+  opaque       32-bit pixels 0xffRRGGBB, as a picture without see-through is drawn;
+  see-through  32-bit premultiplied pixels, the colour of the bottom-left pixel made transparent;
+  indexed      the 8-bit indices and the palette as they are (the window masks the palette).
+WIDTHxHEIGHT stretches the picture by whole pixels, as the window stretches a picture: target
+pixel (x, y) shows source pixel (x * width // target width, y * height // target height).
+A stack is what see-through or indexed pictures, drawn in turn at the given offsets (the last @
+of MEMBER@X,Y starts the offset), show
+together, as premultiplied pixels; none of them may show a pixel outside the stack.
+
+Writes OUT_DIR/NAME.raw for each, and built_in_pictures.cpp/.h, which put them in the program's
+read-only data. Python 3 standard library only; it only converts, the pictures are made in tools/.
+"""
+
+import os
+import struct
+import sys
+
+sys.dont_write_bytecode = True
+
+
+def ReadBmp(path):
+    """Returns (width, height, rows of palette indices or None, palette or rows of (r, g, b))."""
+    with open(path, "rb") as source:
+        data = source.read()
+    if data[:2] != b"BM":
+        sys.exit(f"bake_pictures: {path} is not a bitmap")
+    offset, = struct.unpack_from("<I", data, 10)
+    headerSize, width, height, planes, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
+    coloursUsed, = struct.unpack_from("<I", data, 46)
+    if compression != 0 or bits not in (4, 8, 24) or planes != 1 or width <= 0 or height == 0:
+        sys.exit(f"bake_pictures: {path} is not an uncompressed 4-, 8- or 24-bit bitmap")
+    topDown = height < 0
+    height = abs(height)
+    rowBytes = (width * bits + 31) // 32 * 4
+    palette = None
+    if bits <= 8:
+        count = coloursUsed or (1 << bits)
+        start = 14 + headerSize
+        palette = [(data[start + 4 * i + 2], data[start + 4 * i + 1], data[start + 4 * i])
+                   for i in range(count)]
+    rows = []
+    for y in range(height):
+        stored = y if topDown else height - 1 - y
+        row = data[offset + stored * rowBytes:offset + (stored + 1) * rowBytes]
+        if bits == 24:
+            rows.append([(row[3 * x + 2], row[3 * x + 1], row[3 * x]) for x in range(width)])
+        elif bits == 8:
+            rows.append(list(row[:width]))
+        else:
+            rows.append([(row[x // 2] >> (0 if x % 2 else 4)) & 15 for x in range(width)])
+    return width, height, rows, palette
+
+
+def Stretch(rows, width, height):
+    """Whole-pixel stretch of rows to width x height."""
+    sourceHeight, sourceWidth = len(rows), len(rows[0])
+    columns = [x * sourceWidth // width for x in range(width)]
+    return [[rows[y * sourceHeight // height][column] for column in columns] for y in range(height)]
+
+
+class Picture:
+    """Pixels as 32-bit values (0 = transparent) or, for an indexed picture, palette indices."""
+
+    def __init__(self, kind, rows, palette):
+        self.kind = kind
+        self.rows = rows
+        self.palette = palette
+        self.width, self.height = len(rows[0]), len(rows)
+
+    def Argb(self):
+        """Rows of premultiplied 32-bit values; see-through pixels 0."""
+        if self.kind != "indexed":
+            return self.rows
+        key = self.palette[self.rows[-1][0]]
+        table = [0 if colour == key else _Opaque(colour) for colour in self.palette]
+        return [[table[index] for index in row] for row in self.rows]
+
+    def Bytes(self):
+        if self.kind == "indexed":
+            return b"".join(bytes(row) for row in self.rows)
+        return b"".join(struct.pack(f"<{self.width}I", *row) for row in self.rows)
+
+    def BytesPerLine(self):
+        return self.width if self.kind == "indexed" else 4 * self.width
+
+
+def _Opaque(colour):
+    r, g, b = colour
+    return 0xFF000000 | r << 16 | g << 8 | b
+
+
+def MakePicture(kind, path, size):
+    width, height, rows, palette = ReadBmp(path)
+    if kind == "indexed":
+        if palette is None:
+            colours = sorted({colour for row in rows for colour in row})
+            if len(colours) > 256:
+                sys.exit(f"bake_pictures: {path} has more than 256 colours")
+            index = {colour: i for i, colour in enumerate(colours)}
+            rows, palette = [[index[colour] for colour in row] for row in rows], colours
+    else:
+        if palette is not None:
+            rows = [[palette[i] for i in row] for row in rows]
+        key = rows[-1][0]
+        seeThrough = kind == "see-through"
+        rows = [[0 if seeThrough and colour == key else _Opaque(colour) for colour in row] for row in rows]
+    if size is not None and size != (width, height):
+        rows = Stretch(rows, *size)
+    return Picture(kind, rows, palette)
+
+
+def MakeStack(name, size, members, pictures):
+    width, height = size
+    stack = [[0] * width for _ in range(height)]
+    for member, (left, top) in members:
+        picture = pictures[member]
+        for y, row in enumerate(picture.Argb()):
+            for x, pixel in enumerate(row):
+                if pixel:
+                    if not (0 <= left + x < width and 0 <= top + y < height):
+                        sys.exit(f"bake_pictures: {member} shows a pixel outside the stack {name}")
+                    stack[top + y][left + x] = pixel
+    return Picture("see-through", stack, None)
+
+
+def _Size(text):
+    width, height = text.split("x")
+    return int(width), int(height)
+
+
+def ParseArguments(arguments):
+    pictures, stacks = [], []
+    i = 0
+    while i < len(arguments):
+        if arguments[i] == "--picture":
+            name, kind, path = arguments[i + 1:i + 4]
+            i += 4
+            size = None
+            if i < len(arguments) and not arguments[i].startswith("--"):
+                size = _Size(arguments[i])
+                i += 1
+            if kind not in ("opaque", "see-through", "indexed"):
+                sys.exit(f"bake_pictures: unknown kind {kind}")
+            pictures.append((name, kind, path, size))
+        elif arguments[i] == "--stack":
+            name, size = arguments[i + 1], _Size(arguments[i + 2])
+            i += 3
+            members = []
+            while i < len(arguments) and not arguments[i].startswith("--"):
+                member, place = arguments[i].rsplit("@", 1)
+                left, top = place.split(",")
+                members.append((member, (int(left), int(top))))
+                i += 1
+            stacks.append((name, size, members))
+        else:
+            sys.exit(f"bake_pictures: unexpected argument {arguments[i]}")
+    return pictures, stacks
+
+
+def Symbol(name):
+    return "vendrimo_picture_" + "".join(c if c.isalnum() else "_" for c in name)
+
+
+def WriteSources(outDir, baked):
+    header = ["// Generated by tools/pictures/bake_pictures.py from the bitmaps in assets/; do not edit.",
+              "#pragma once", "", '#include "main_window/baked_picture.h"', ""]
+    source = ["// Generated by tools/pictures/bake_pictures.py from the bitmaps in assets/; do not edit.",
+              '#include "built_in_pictures.h"', "", "asm(\".pushsection .rodata\\n\""]
+    for name, picture in baked:
+        symbol = Symbol(name)
+        rawPath = os.path.join(os.path.abspath(outDir), name + ".raw").replace("\\", "/")
+        source.append(f'    ".balign 64\\n.type {symbol}, @object\\n{symbol}:\\n.incbin \\"{rawPath}\\"\\n'
+                      f'.size {symbol}, {len(picture.Bytes())}\\n"')
+    source += ['    ".popsection\\n");', ""]
+    for name, picture in baked:
+        symbol = Symbol(name)
+        source.append(f'extern "C" __attribute__((visibility("hidden"))) const unsigned char {symbol}[];')
+        if picture.kind == "indexed":
+            colours = ", ".join(f"0x{_Opaque(colour):08x}u" for colour in picture.palette)
+            source.append(f"static const unsigned int {symbol}_colours[] = {{{colours}}};")
+    source.append("")
+    formats = {"opaque": "BakedFormat::Opaque", "see-through": "BakedFormat::Premultiplied",
+               "indexed": "BakedFormat::Indexed"}
+    for name, picture in baked:
+        symbol = Symbol(name)
+        colours = (f"{symbol}_colours, {len(picture.palette)}" if picture.kind == "indexed" else "nullptr, 0")
+        source.append(f"const BakedPicture {symbol}_baked = {{{symbol}, {picture.width}, {picture.height}, "
+                      f"{picture.BytesPerLine()}, {formats[picture.kind]}, {colours}}};")
+        header.append(f"extern const BakedPicture {symbol}_baked;")
+    for path, lines in (("built_in_pictures.h", header), ("built_in_pictures.cpp", source)):
+        _Write(os.path.join(outDir, path), ("\n".join(lines) + "\n").encode())
+
+
+def _Write(path, data):
+    with open(path, "wb") as output:
+        output.write(data)
+
+
+def Main(arguments):
+    outDir = arguments[0]
+    os.makedirs(outDir, exist_ok=True)
+    pictureArguments, stackArguments = ParseArguments(arguments[1:])
+    pictures = {}
+    baked = []
+    for name, kind, path, size in pictureArguments:
+        pictures[name] = MakePicture(kind, path, size)
+        baked.append((name, pictures[name]))
+    for name, size, members in stackArguments:
+        baked.append((name, MakeStack(name, size, members, pictures)))
+    for name, picture in baked:
+        _Write(os.path.join(outDir, name + ".raw"), picture.Bytes())
+    WriteSources(outDir, baked)
+
+
+if __name__ == "__main__":
+    Main(sys.argv[1:])
