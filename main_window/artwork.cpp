@@ -1,22 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Built-in pictures come from the program's read-only data, baked by the build; the fonts are
-// registered from the program's resources.
+// Built-in pictures and captions come from the program's read-only data, made by the build.
 #include "main_window/artwork.h"
 
+#include "built_in_captions.h"
 #include "built_in_pictures.h"
-#include "platform/font_setup.h"
 
 namespace {
-
-QFont FontOf(const char* family, int pixels, Weight weight)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setWeight(weight == Weight::Bold ? QFont::Bold : QFont::Normal);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
-}
 
 // The pixels stay where they are: a QImage over read-only data copies nothing until written to.
 QImage Wrap(const BakedPicture& baked)
@@ -68,12 +58,8 @@ QImage StagePicture(int stage, PictureSize size)
 
 QImage StackedStages(PictureSize size) { return Wrap(*kStacks[Index(size)]); }
 
-void RegisterBundledFonts()
+QImage CaptionPicture(const char* text, const CaptionLook& look)
 {
-    UseOnlyBundledFonts({":/assets/fonts/LiberationSans-Regular.ttf", ":/assets/fonts/LiberationSans-Bold.ttf",
-                         ":/assets/fonts/DejaVuSans-Bold.ttf"});
+    const int index = FixedCaptionIndex(text, look);
+    return index < 0 ? QImage() : Wrap(vendrimo_caption_pictures[index]);
 }
-
-QFont SansSerifFont(int pixels, Weight weight) { return FontOf("Liberation Sans", pixels, weight); }
-QFont ArialFont(int pixels, Weight weight) { return FontOf("Liberation Sans", pixels, weight); }
-QFont ArialBlackFont(int pixels) { return FontOf("DejaVu Sans", pixels, Weight::Bold); }

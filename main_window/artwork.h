@@ -3,7 +3,9 @@
 // The pictures and fonts compiled into the program.
 #pragma once
 
-#include <QFont>
+#include "main_window/fixed_captions.h"
+#include "main_window/fonts.h"
+
 #include <QImage>
 
 enum class Artwork { Map, KeyTile, Button, Marker, Icon };
@@ -22,13 +24,6 @@ QImage StagePicture(int stage, PictureSize size = PictureSize::Single);
 // their see-through background transparent.
 QImage StackedStages(PictureSize size = PictureSize::Single);
 
-// Registers the bundled font files, so every machine draws the same glyphs. Call once at start.
-void RegisterBundledFonts();
-
-enum class Weight { Regular, Bold };
-
-// The window's fonts, by pixel height so the layout does not move with the screen's DPI:
-// the sans-serif UI face, its Arial stand-in, and a heavy face for Arial Black.
-QFont SansSerifFont(int pixels, Weight weight = Weight::Regular);
-QFont ArialFont(int pixels, Weight weight = Weight::Regular);
-QFont ArialBlackFont(int pixels);
+// A fixed caption (fixed_captions.h) as its opaque label draws it on an unscaled screen, made by
+// the build; null for any other caption or look.
+QImage CaptionPicture(const char* text, const CaptionLook& look);

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kTeal(0, 128, 128);
@@ -46,11 +45,21 @@ Picture* KeyTile(QWidget* form, char letter, const Art& tile)
     return NewPicture(form, {place.tileLeft, place.tileTop, 26, 25}, tile);
 }
 
+// An opaque label of a fixed caption, showing the picture of it that the build made.
+Label* FixedCaptionLabel(QWidget* parent, QPoint position, const char* text, const CaptionLook& look,
+                         QColor background = QColor())
+{
+    auto* label = new Label(parent, position, text, SansSerifFont(look.pixels, look.weight), QColor(look.text),
+                            Background::Opaque, background);
+    label->SetCaptionPicture(CaptionPicture(text, look));
+    return label;
+}
+
 Label* KeyCaption(QWidget* form, char letter)
 {
     const KeyPlace& place = KeyPlaceOf(letter);
-    return new Label(form, {place.captionLeft, place.captionTop}, QString(QChar::fromLatin1(letter)),
-                     SansSerifFont(13, Weight::Bold), kYellow, Background::Opaque);
+    const char text[] = {letter, '\0'};
+    return FixedCaptionLabel(form, {place.captionLeft, place.captionTop}, text, kKeyCaptionLook);
 }
 
 Picture* Button(QWidget* parent, int left, int top, const Art& button)
@@ -58,9 +67,9 @@ Picture* Button(QWidget* parent, int left, int top, const Art& button)
     return NewPicture(parent, {left, top, 92, 23}, button);
 }
 
-Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption, Background background = Background::Opaque)
+Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption)
 {
-    return new Label(parent, {left, top}, caption, SansSerifFont(11, Weight::Bold), kWhite, background);
+    return FixedCaptionLabel(parent, {left, top}, caption, kButtonCaptionLook);
 }
 
 Picture* Stage(QWidget* form, QRect geometry, int stage)
@@ -186,7 +195,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Image14->SetStackedPicture({c.Image2, c.Image3, c.Image4, c.Image5, c.Image6, c.Image7, c.Image8, c.Image9,
                                   c.Image10, c.Image11, c.Image12, c.Image13},
                                  StackedStages(), StackedStages(PictureSize::Double));
-    c.Label57 = new Label(form, {136, 398}, "Spatie", SansSerifFont(11, Weight::Bold), kYellow, Background::Opaque, kGreen);
+    c.Label57 = FixedCaptionLabel(form, {136, 398}, "Spatie", kSpaceBarCaptionLook, kGreen);
 
     c.Panel1 = Slot(form, 1);
     c.Panel2 = Slot(form, 2);
@@ -228,7 +237,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label49 = EditorText(editor, 16, 110, "Na het intypen van de plaats (maximaal 15 tekens)", defaultFont);
     c.Label50 = EditorText(editor, 16, 124, "klik op de kaart waar de plaats moet verschijnen", defaultFont);
     c.Image44 = Button(editor, 285, 598, button);
-    c.Label51 = ButtonCaption(editor, 312, 603, "KLAAR", Background::Transparent);
+    c.Label51 = new Label(editor, {312, 603}, "KLAAR", SansSerifFont(11, Weight::Bold), kWhite, Background::Transparent);
     c.Label52 = EditorText(editor, 240, 180, "Zorg ervoor dat er in de", SansSerifFont(11, Weight::Bold), kRed);
     c.Label53 = EditorText(editor, 240, 196, "lijst geen lege regels", SansSerifFont(11, Weight::Bold), kRed);
     c.Label54 = EditorText(editor, 240, 212, "voorkomen!", SansSerifFont(11, Weight::Bold), kRed);
