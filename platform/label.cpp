@@ -4,6 +4,7 @@
 #include "platform/label.h"
 
 #include "platform/accessible_events.h"
+#include "platform/font_setup.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -100,6 +101,7 @@ void Label::FitToText()
         resize(m_picture.size());
         return;
     }
+    EnsureBundledFonts();
     const QFontMetrics metrics(font());
     int width = 0;
     for (QChar ch : m_caption)
@@ -114,6 +116,7 @@ void Label::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, m_picture);
         return;
     }
+    EnsureBundledFonts();
     if (m_background == Background::Opaque)
         painter.fillRect(rect(), Fill());
     painter.setPen(m_textColour);

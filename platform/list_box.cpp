@@ -4,6 +4,7 @@
 #include "platform/list_box.h"
 
 #include "platform/error_handler.h"
+#include "platform/font_setup.h"
 #include "platform/stacking.h"
 #include "platform/system_colours.h"
 
@@ -77,6 +78,13 @@ void ListBox::SetItemText(int index, const QString& text)
 }
 
 void ListBox::SetItemIndex(int index) { setCurrentRow(index >= 0 && index < count() ? index : -1); }
+
+// Its items are drawn from here on.
+void ListBox::showEvent(QShowEvent* event)
+{
+    EnsureBundledFonts();
+    QListWidget::showEvent(event);
+}
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
