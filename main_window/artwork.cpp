@@ -8,14 +8,18 @@
 
 namespace {
 
+enum class Palette { AsDesigned, SeeThrough };
+
 // The pixels stay where they are: a QImage over read-only data copies nothing until written to.
-QImage Wrap(const BakedPicture& baked)
+QImage Wrap(const BakedPicture& baked, Palette palette = Palette::AsDesigned)
 {
     static const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
                                              QImage::Format_Indexed8};
     QImage image(baked.pixels, baked.width, baked.height, baked.bytesPerLine, formats[static_cast<int>(baked.format)]);
-    if (baked.format == BakedFormat::Indexed)
-        image.setColorTable(QList<QRgb>(baked.colours, baked.colours + baked.colourCount));
+    if (baked.format == BakedFormat::Indexed) {
+        const unsigned int* colours = palette == Palette::SeeThrough ? baked.seeThroughColours : baked.colours;
+        image.setColorTable(QList<QRgb>(colours, colours + baked.colourCount));
+    }
     return image;
 }
 
@@ -54,6 +58,12 @@ QImage StagePicture(int stage, PictureSize size)
 {
     Q_ASSERT(stage >= 1 && stage <= 13);
     return Wrap(*kStages[Index(size)][stage - 1]);
+}
+
+QImage SeeThroughStagePicture(int stage, PictureSize size)
+{
+    Q_ASSERT(stage >= 1 && stage <= 13);
+    return Wrap(*kStages[Index(size)][stage - 1], Palette::SeeThrough);
 }
 
 QImage StackedStages(PictureSize size) { return Wrap(*kStacks[Index(size)]); }

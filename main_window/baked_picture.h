@@ -16,6 +16,7 @@ struct BakedPicture {
     int height;
     int bytesPerLine;
     BakedFormat format;
-    const unsigned int* colours; // Indexed only
+    const unsigned int* colours;            // Indexed only
+    const unsigned int* seeThroughColours; // Indexed only: `colours`, the bottom-left pixel's one transparent
     int colourCount;
 };

@@ -72,10 +72,12 @@ Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption)
     return FixedCaptionLabel(parent, {left, top}, caption, kButtonCaptionLook);
 }
 
+// A stage, its background already see-through: nothing of its pixels is read until it is drawn.
 Picture* Stage(QWidget* form, QRect geometry, int stage)
 {
-    return NewPicture(form, geometry, {StagePicture(stage), StagePicture(stage, PictureSize::Double)}, Stretch::No,
-                      SeeThrough::Yes);
+    auto* picture = new Picture(form, geometry, Stretch::No, SeeThrough::Yes);
+    picture->SetPreparedPicture(SeeThroughStagePicture(stage), SeeThroughStagePicture(stage, PictureSize::Double));
+    return picture;
 }
 
 Panel* Slot(QWidget* form, int slot)

@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
                   "[] = {" + PixelRows(picture) + "\n};\n";
         table += "    {reinterpret_cast<const unsigned char*>(" + name + "), " + std::to_string(picture.width()) + ", " +
                  std::to_string(picture.height()) + ", " + std::to_string(4 * picture.width()) +
-                 ", BakedFormat::Opaque, nullptr, 0},\n";
+                 ", BakedFormat::Opaque, nullptr, nullptr, 0},\n";
     }
     source += table + "};\n";
     if (!Write(outDir + "/built_in_captions.h", header) || !Write(outDir + "/built_in_captions.cpp", source)) {
