@@ -51,7 +51,16 @@ int Index(PictureSize size) { return size == PictureSize::Double ? 1 : 0; }
 
 QImage BuiltInPicture(Artwork artwork, PictureSize size)
 {
+    if (artwork == Artwork::Map && size == PictureSize::Single)
+        return Unpacked(BuiltInMap());
     return Wrap(*kPictures[Index(size)][static_cast<int>(artwork)]);
+}
+
+RunPicture BuiltInMap()
+{
+    const BakedPicture& map = vendrimo_picture_map_baked;
+    const auto* rowStarts = reinterpret_cast<const unsigned int*>(map.pixels);
+    return {map.width, map.height, map.colours, rowStarts, rowStarts + map.height + 1};
 }
 
 QImage StagePicture(int stage, PictureSize size)

@@ -5,6 +5,7 @@
 
 #include "main_window/fixed_captions.h"
 #include "main_window/fonts.h"
+#include "platform/run_picture.h"
 
 #include <QImage>
 
@@ -16,8 +17,11 @@ enum class PictureSize { Single, Double };
 
 // A built-in picture, read in place from the program's read-only data (no copy, nothing decoded).
 // The map is already stretched to its control's 601 x 699 (1202 x 1398 at double size) with its
-// see-through colour transparent; the others are as designed.
+// see-through colour transparent; the others are as designed. The single-size map is kept as runs
+// of pixels (BuiltInMap), and this unpacks a copy of it.
 QImage BuiltInPicture(Artwork artwork, PictureSize size = PictureSize::Single);
+// The single-size map as it is kept: runs of pixels, read in place.
+RunPicture BuiltInMap();
 // Gallows stage 1..13 as designed: an 8-bit picture whose green background is still green.
 QImage StagePicture(int stage, PictureSize size = PictureSize::Single);
 // The same with its background transparent, as a see-through picture control draws it.

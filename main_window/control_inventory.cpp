@@ -106,7 +106,7 @@ void CreateControls(QWidget* form, Controls& c)
     const Art button = ArtOf(Artwork::Button); // shared by the buttons and the space bar
 
     c.Image1 = new Picture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, Stretch::Yes, SeeThrough::Yes);
-    c.Image1->SetPreparedPicture(BuiltInPicture(Artwork::Map), BuiltInPicture(Artwork::Map, PictureSize::Double));
+    c.Image1->SetPreparedPicture(BuiltInMap(), BuiltInPicture(Artwork::Map, PictureSize::Double));
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 

@@ -8,6 +8,10 @@
 KIND is one of
   opaque       32-bit pixels 0xffRRGGBB, as a picture without see-through is drawn;
   see-through  32-bit premultiplied pixels, the colour of the bottom-left pixel made transparent;
+  see-through-runs  the same kept as runs: for each row the runs of equal pixels, each a 32-bit
+               value (length << 8 | index into the picture's colours), and before them the
+               index of each row's first run (height + 1 of them), for a large picture of few
+               colours that the window unpacks a band of rows at a time;
   indexed      the 8-bit indices and the palette as they are, and the palette see-through.
 WIDTHxHEIGHT stretches the picture by whole pixels, as the window stretches a picture: target
 pixel (x, y) shows source pixel (x * width // target width, y * height // target height).
@@ -94,10 +98,30 @@ class Picture:
     def Bytes(self):
         if self.kind == "indexed":
             return b"".join(bytes(row) for row in self.rows)
+        if self.kind == "see-through-runs":
+            return self.Runs()
         return b"".join(struct.pack(f"<{self.width}I", *row) for row in self.rows)
 
     def BytesPerLine(self):
-        return self.width if self.kind == "indexed" else 4 * self.width
+        return {"indexed": self.width, "see-through-runs": 0}.get(self.kind, 4 * self.width)
+
+    def RunColours(self):
+        """The distinct pixel values of a picture kept as runs, in the order the runs index them."""
+        return sorted({pixel for row in self.rows for pixel in row})
+
+    def Runs(self):
+        index = {pixel: i for i, pixel in enumerate(self.RunColours())}
+        starts, runs = [0], []
+        for row in self.rows:
+            x = 0
+            while x < len(row):
+                end = x
+                while end < len(row) and row[end] == row[x]:
+                    end += 1
+                runs.append((end - x) << 8 | index[row[x]])
+                x = end
+            starts.append(len(runs))
+        return struct.pack(f"<{len(starts)}I", *starts) + struct.pack(f"<{len(runs)}I", *runs)
 
 
 def _Opaque(colour):
@@ -118,7 +142,7 @@ def MakePicture(kind, path, size):
         if palette is not None:
             rows = [[palette[i] for i in row] for row in rows]
         key = rows[-1][0]
-        seeThrough = kind == "see-through"
+        seeThrough = kind in ("see-through", "see-through-runs")
         rows = [[0 if seeThrough and colour == key else _Opaque(colour) for colour in row] for row in rows]
     if size is not None and size != (width, height):
         rows = Stretch(rows, *size)
@@ -155,7 +179,7 @@ def ParseArguments(arguments):
             if i < len(arguments) and not arguments[i].startswith("--"):
                 size = _Size(arguments[i])
                 i += 1
-            if kind not in ("opaque", "see-through", "indexed"):
+            if kind not in ("opaque", "see-through", "see-through-runs", "indexed"):
                 sys.exit(f"bake_pictures: unknown kind {kind}")
             pictures.append((name, kind, path, size))
         elif arguments[i] == "--stack":
@@ -208,13 +232,21 @@ def WriteSources(outDir, baked, stacks):
             source.append(f"static const unsigned int {symbol}_colours[] = {{{colours}}};")
             seeThrough = ", ".join(f"0x{colour:08x}u" for colour in picture.SeeThroughPalette())
             source.append(f"static const unsigned int {symbol}_see_through[] = {{{seeThrough}}};")
+        elif picture.kind == "see-through-runs":
+            if len(picture.RunColours()) > 256:
+                sys.exit(f"bake_pictures: {name} has more than 256 colours to keep as runs")
+            colours = ", ".join(f"0x{colour:08x}u" for colour in picture.RunColours())
+            source.append(f"static const unsigned int {symbol}_colours[] = {{{colours}}};")
     source.append("")
     formats = {"opaque": "BakedFormat::Opaque", "see-through": "BakedFormat::Premultiplied",
-               "indexed": "BakedFormat::Indexed"}
+               "see-through-runs": "BakedFormat::PremultipliedRuns", "indexed": "BakedFormat::Indexed"}
     for name, picture in baked:
         symbol = Symbol(name)
-        colours = (f"{symbol}_colours, {symbol}_see_through, {len(picture.palette)}" if picture.kind == "indexed"
-                   else "nullptr, nullptr, 0")
+        colours = "nullptr, nullptr, 0"
+        if picture.kind == "indexed":
+            colours = f"{symbol}_colours, {symbol}_see_through, {len(picture.palette)}"
+        elif picture.kind == "see-through-runs":
+            colours = f"{symbol}_colours, nullptr, {len(picture.RunColours())}"
         source.append(f"const BakedPicture {symbol}_baked = {{{symbol}, {picture.width}, {picture.height}, "
                       f"{picture.BytesPerLine()}, {formats[picture.kind]}, {colours}}};")
         header.append(f"extern const BakedPicture {symbol}_baked;")
