@@ -96,7 +96,8 @@ void CheckDrawn(const QImage& image)
         for (int x = 0; x < drawn.width(); ++x) {
             QRgb expected = kGround;
             if (!source.isNull()) {
-                const QRgb pixel = source.pixel(x * source.width() / drawn.width(), y * source.height() / drawn.height()) | kOpaque;
+                const int sourceX = x * source.width() / drawn.width();
+                const QRgb pixel = source.pixel(sourceX, y * source.height() / drawn.height()) | kOpaque;
                 if (pixel != key)
                     expected = pixel;
             }
