@@ -4,6 +4,7 @@
 #include "tests/support/window_fixture.h"
 
 #include "game/board.h"
+#include "main_window/control_rows.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
@@ -20,12 +21,7 @@ protected:
         StartWith(places);
         ClickOn(Parts().Label39);
     }
-    std::vector<Picture*> Stages() const
-    {
-        const Controls& c = Parts();
-        return {c.Image2, c.Image3, c.Image4, c.Image5, c.Image6, c.Image7, c.Image8,
-                c.Image9, c.Image10, c.Image11, c.Image12, c.Image13, c.Image14};
-    }
+    std::array<Picture*, 13> Stages() const { return RowOf(Parts(), kStagePictures); }
     int TopStage() const
     {
         int top = 0;
