@@ -72,8 +72,8 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     setFont(SansSerifFont(11));
 
     CreateControls(this, m_controls);
-    m_controls.Timer1 = new Timer(100, [this] { Timer1Timer(); });
-    m_controls.Timer2 = new Timer(2500, [this] { Timer2Timer(); });
+    m_controls.Timer1 = new Timer(this, 100, [this] { Timer1Timer(); });
+    m_controls.Timer2 = new Timer(this, 2500, [this] { Timer2Timer(); });
     m_game = GameControlsOf(m_controls);
     WireHandlers();
     new KeyboardFocus(this); // owned by the window
@@ -83,11 +83,7 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     RunHandler([this] { FormCreate(); });
 }
 
-TForm1::~TForm1()
-{
-    delete m_controls.Timer1;
-    delete m_controls.Timer2;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::WireHandlers()
 {
