@@ -60,8 +60,7 @@ TEST_F(Guess, ASpaceMustBeGuessedToo)
     EXPECT_FALSE(Parts().Label55->Shown());
     ClickKeys(" ");
     EXPECT_EQ(SlotText(), "DEN HAAG");
-    Wait(250);
-    EXPECT_TRUE(Parts().Label55->Shown());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Parts().Label55->Shown(); }, 1000));
 }
 
 TEST_F(Guess, ThirteenMissesGrowTheGallowsAndShowTheSolution)
@@ -130,17 +129,15 @@ TEST_F(Guess, AfterAWinKeysStillCountAndTheTimerHidesNewStages)
 {
     Play({{"EPE"}});
     ClickKeys("EP");
-    Wait(250);
-    ASSERT_TRUE(Parts().Label55->Shown());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Parts().Label55->Shown(); }, 1000));
     ClickKeys("Q");
     EXPECT_EQ(Form().State().WrongCount, 1);
     EXPECT_EQ(Parts().Label56->Caption(), "2");
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Parts().Image2->Shown(); }, 1000));
     ClickKeys("ABCDFGHIJKLM"); // the thirteenth miss
     EXPECT_EQ(Parts().Label56->Caption(), "X");
-    Wait(250);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TopStage() == 0; }, 1000)) << "the next tick hides stage 13";
     EXPECT_TRUE(Parts().Label55->Shown());
-    EXPECT_EQ(TopStage(), 0);
 }
 
 TEST_F(Guess, AWordWithACharacterNoKeyMakesCanOnlyBeLost)
