@@ -4,6 +4,7 @@
 #include "tests/support/window_fixture.h"
 
 #include "main_window/artwork.h"
+#include "main_window/control_rows.h"
 #include "platform/activation.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -171,12 +172,8 @@ QColor WindowTest::PixelAt(QPoint at) const { return Screenshot().pixelColor(at)
 std::string WindowTest::SlotText() const
 {
     const Controls& c = m_form->Parts();
-    const Panel* panels[] = {c.Panel1, c.Panel2,  c.Panel3,  c.Panel4,  c.Panel5,  c.Panel6,  c.Panel7, c.Panel8,
-                             c.Panel9, c.Panel10, c.Panel11, c.Panel12, c.Panel13, c.Panel14, c.Panel15};
-    const Label* labels[] = {c.Label1,  c.Label13, c.Label14, c.Label15, c.Label16, c.Label17, c.Label18, c.Label19,
-                             c.Label20, c.Label21, c.Label22, c.Label23, c.Label42, c.Label43, c.Label44};
     std::string text;
-    for (int k = 0; k < 15 && panels[k]->Shown(); ++k)
-        text += labels[k]->Caption().toStdString();
+    for (int k = 0; k < 15 && (c.*kSlotPanels[k])->Shown(); ++k)
+        text += (c.*kSlotLabels[k])->Caption().toStdString();
     return text;
 }
