@@ -30,6 +30,8 @@ constexpr std::uint32_t kInfoHeaderV4Size = 108;
 constexpr std::uint32_t kInfoHeaderV5Size = 124;
 
 constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiRle8 = 1;
+constexpr std::uint32_t kBiRle4 = 2;
 constexpr std::uint32_t kBiBitfields = 3;
 
 // The pixel data Qt may allocate for at most kMaxPicturePixels pixels of 32 bits.
@@ -164,6 +166,12 @@ QImage DecodePicture(const QByteArray& bytes)
     QImageReader::setAllocationLimit(kAllocationLimitMegabytes);
     QImageReader reader(&buffer, "bmp");
     QImage image;
+    // Qt fills a picture of the right size and format in place, and leaves the pixels that
+    // run-length data skips as it found the memory: they start as palette colour 0 instead.
+    if (layout.compression == kBiRle8 || layout.compression == kBiRle4) {
+        image = QImage(int(layout.width), int(layout.rows), QImage::Format_Indexed8);
+        image.fill(0);
+    }
     if (!reader.read(&image) || image.isNull())
         NotValid();
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
