@@ -6,7 +6,7 @@
 
 #include "game/game_controller.h"
 #include "main_window/controls.h"
-#include "main_window/key_table.h"
+#include "main_window/control_rows.h"
 #include "platform/accessible_group.h"
 #include "platform/bevel.h"
 #include "platform/edit.h"
@@ -101,8 +101,8 @@ void Describe(QWidget* form, const Controls& c, const GameControls& game)
     SetAccessibleFace(c.Image1, Face(AccessibleRole::Picture, Fixed(kMapName)));
     MergeAccessible(c.Image42, c.Image1); // the marker is part of the map
     SetAccessibleFace(c.Bevel1, Face(AccessibleRole::Decoration));
-    for (const Key& key : KeyTable(c))
-        SetAccessibleFace(key.tile, Face(AccessibleRole::Button, {}, key.caption));
+    for (const KeyControls& key : kKeys)
+        SetAccessibleFace(c.*key.tile, Face(AccessibleRole::Button, {}, c.*key.caption));
     for (const CaptionedButton& button : kButtons)
         SetAccessibleFace(c.*button.picture, Face(AccessibleRole::Button, {}, c.*button.caption));
     // The pale "GERADEN" is the shadow of the white one, which is announced when the word is guessed.

@@ -4,6 +4,7 @@
 #include "main_window/control_inventory.h"
 
 #include "main_window/artwork.h"
+#include "main_window/control_rows.h"
 #include "main_window/keyboard_layout.h"
 #include "place_store/place_rules.h"
 #include "platform/bevel.h"
@@ -14,6 +15,8 @@
 #include "platform/picture.h"
 #include "platform/system_colours.h"
 #include "platform/up_down.h"
+
+#include <string_view>
 
 namespace {
 
@@ -110,59 +113,11 @@ void CreateControls(QWidget* form, Controls& c)
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 
-    c.Image23 = KeyTile(form, 'I', tile);
-    c.Image22 = KeyTile(form, 'H', tile);
-    c.Image21 = KeyTile(form, 'G', tile);
-    c.Image20 = KeyTile(form, 'F', tile);
-    c.Image19 = KeyTile(form, 'E', tile);
-    c.Image18 = KeyTile(form, 'D', tile);
-    c.Image17 = KeyTile(form, 'C', tile);
-    c.Image16 = KeyTile(form, 'B', tile);
-    c.Image24 = KeyTile(form, 'J', tile);
-    c.Image25 = KeyTile(form, 'K', tile);
-    c.Image26 = KeyTile(form, 'L', tile);
-    c.Image27 = KeyTile(form, 'M', tile);
-    c.Image28 = KeyTile(form, 'N', tile);
-    c.Image29 = KeyTile(form, 'O', tile);
-    c.Image30 = KeyTile(form, 'P', tile);
-    c.Image31 = KeyTile(form, 'Q', tile);
-    c.Image32 = KeyTile(form, 'R', tile);
-    c.Image33 = KeyTile(form, 'S', tile);
-    c.Image34 = KeyTile(form, 'T', tile);
-    c.Image35 = KeyTile(form, 'U', tile);
-    c.Image36 = KeyTile(form, 'V', tile);
-    c.Image37 = KeyTile(form, 'W', tile);
-    c.Image38 = KeyTile(form, 'X', tile);
-    c.Image39 = KeyTile(form, 'Y', tile);
-    c.Image40 = KeyTile(form, 'Z', tile);
-    c.Image15 = KeyTile(form, 'A', tile);
-
-    c.Label2 = KeyCaption(form, 'A');
-    c.Label3 = KeyCaption(form, 'B');
-    c.Label4 = KeyCaption(form, 'C');
-    c.Label5 = KeyCaption(form, 'D');
-    c.Label6 = KeyCaption(form, 'E');
-    c.Label7 = KeyCaption(form, 'F');
-    c.Label8 = KeyCaption(form, 'G');
-    c.Label9 = KeyCaption(form, 'H');
-    c.Label10 = KeyCaption(form, 'I');
-    c.Label11 = KeyCaption(form, 'J');
-    c.Label12 = KeyCaption(form, 'K');
-    c.Label24 = KeyCaption(form, 'L');
-    c.Label25 = KeyCaption(form, 'M');
-    c.Label26 = KeyCaption(form, 'N');
-    c.Label27 = KeyCaption(form, 'O');
-    c.Label28 = KeyCaption(form, 'P');
-    c.Label29 = KeyCaption(form, 'Q');
-    c.Label30 = KeyCaption(form, 'R');
-    c.Label31 = KeyCaption(form, 'S');
-    c.Label32 = KeyCaption(form, 'T');
-    c.Label33 = KeyCaption(form, 'U');
-    c.Label34 = KeyCaption(form, 'V');
-    c.Label35 = KeyCaption(form, 'W');
-    c.Label36 = KeyCaption(form, 'X');
-    c.Label37 = KeyCaption(form, 'Y');
-    c.Label38 = KeyCaption(form, 'Z');
+    // The letter tiles in the order they are made, then their captions from A to Z.
+    for (const char letter : std::string_view("IHGFEDCBJKLMNOPQRSTUVWXYZA"))
+        c.*kKeys[std::size_t(letter - 'A')].tile = KeyTile(form, letter, tile);
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        c.*kKeys[std::size_t(letter - 'A')].caption = KeyCaption(form, letter);
 
     c.Image41 = Button(form, 108, 436, button);
     c.Label39 = ButtonCaption(form, 124, 441, "OPNIEUW");
@@ -194,41 +149,14 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label55 = new Label(form, {514, 230}, "GERADEN", ArialBlackFont(64), kWhite, Background::Transparent);
     c.Label55->SetShown(false);
     c.Image14 = Stage(form, {89, 31, 217, 220}, 13);
-    c.Image14->SetStackedPicture({c.Image2, c.Image3, c.Image4, c.Image5, c.Image6, c.Image7, c.Image8, c.Image9,
-                                  c.Image10, c.Image11, c.Image12, c.Image13},
-                                 StackedStages(), StackedStages(PictureSize::Double));
+    const auto stages = RowOf(c, kStagePictures);
+    c.Image14->SetStackedPicture({stages.begin(), stages.end() - 1}, StackedStages(), StackedStages(PictureSize::Double));
     c.Label57 = FixedCaptionLabel(form, {136, 398}, "Spatie", kSpaceBarCaptionLook, kGreen);
 
-    c.Panel1 = Slot(form, 1);
-    c.Panel2 = Slot(form, 2);
-    c.Panel3 = Slot(form, 3);
-    c.Panel4 = Slot(form, 4);
-    c.Panel5 = Slot(form, 5);
-    c.Panel6 = Slot(form, 6);
-    c.Panel7 = Slot(form, 7);
-    c.Panel8 = Slot(form, 8);
-    c.Panel9 = Slot(form, 9);
-    c.Panel10 = Slot(form, 10);
-    c.Panel11 = Slot(form, 11);
-    c.Panel12 = Slot(form, 12);
-    c.Panel13 = Slot(form, 13);
-    c.Panel14 = Slot(form, 14);
-    c.Panel15 = Slot(form, 15);
-    c.Label1 = SlotCaption(c.Panel1);
-    c.Label13 = SlotCaption(c.Panel2);
-    c.Label14 = SlotCaption(c.Panel3);
-    c.Label15 = SlotCaption(c.Panel4);
-    c.Label16 = SlotCaption(c.Panel5);
-    c.Label17 = SlotCaption(c.Panel6);
-    c.Label18 = SlotCaption(c.Panel7);
-    c.Label19 = SlotCaption(c.Panel8);
-    c.Label20 = SlotCaption(c.Panel9);
-    c.Label21 = SlotCaption(c.Panel10);
-    c.Label22 = SlotCaption(c.Panel11);
-    c.Label23 = SlotCaption(c.Panel12);
-    c.Label42 = SlotCaption(c.Panel13);
-    c.Label43 = SlotCaption(c.Panel14);
-    c.Label44 = SlotCaption(c.Panel15);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        c.*kSlotPanels[std::size_t(slot - 1)] = Slot(form, slot);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        c.*kSlotLabels[std::size_t(slot - 1)] = SlotCaption(c.*kSlotPanels[std::size_t(slot - 1)]);
 
     c.Panel16 = new Panel(form, {7, 10, 391, 631});
     c.Panel16->SetShown(false);

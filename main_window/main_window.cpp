@@ -6,7 +6,7 @@
 #include "main_window/accessible_names.h"
 #include "main_window/artwork.h"
 #include "main_window/control_inventory.h"
-#include "main_window/key_table.h"
+#include "main_window/control_rows.h"
 #include "platform/activation.h"
 #include "platform/edit.h"
 #include "platform/error_handler.h"
@@ -35,17 +35,13 @@ constexpr int kClientHeight = 711;
 GameControls GameControlsOf(const Controls& c)
 {
     GameControls game{};
-    game.Board.SlotPanels = {c.Panel1, c.Panel2,  c.Panel3,  c.Panel4,  c.Panel5,  c.Panel6,  c.Panel7, c.Panel8,
-                             c.Panel9, c.Panel10, c.Panel11, c.Panel12, c.Panel13, c.Panel14, c.Panel15};
-    game.Board.SlotLabels = {c.Label1,  c.Label13, c.Label14, c.Label15, c.Label16, c.Label17, c.Label18, c.Label19,
-                             c.Label20, c.Label21, c.Label22, c.Label23, c.Label42, c.Label43, c.Label44};
-    game.Board.StagePictures = {c.Image2, c.Image3,  c.Image4,  c.Image5,  c.Image6,  c.Image7, c.Image8,
-                                c.Image9, c.Image10, c.Image11, c.Image12, c.Image13, c.Image14};
+    game.Board.SlotPanels = RowOf(c, kSlotPanels);
+    game.Board.SlotLabels = RowOf(c, kSlotLabels);
+    game.Board.StagePictures = RowOf(c, kStagePictures);
     game.Board.MissCounter = c.Label56;
     game.Board.Marker = c.Image42;
-    const auto keys = KeyTable(c);
     for (int k = 0; k < kKeyCount; ++k)
-        game.KeyCaptions[k] = keys[k].caption;
+        game.KeyCaptions[k] = c.*kKeys[k].caption;
     game.Banners = {c.Label40, c.Label55};
     game.BannerTimer = c.Timer1;
     return game;
@@ -76,8 +72,8 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     setFont(SansSerifFont(11));
 
     CreateControls(this, m_controls);
-    m_controls.Timer1 = new Timer(100, [this] { Timer1Timer(); });
-    m_controls.Timer2 = new Timer(2500, [this] { Timer2Timer(); });
+    m_controls.Timer1 = new Timer(this, 100, [this] { Timer1Timer(); });
+    m_controls.Timer2 = new Timer(this, 2500, [this] { Timer2Timer(); });
     m_game = GameControlsOf(m_controls);
     WireHandlers();
     new KeyboardFocus(this); // owned by the window
@@ -87,11 +83,7 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     RunHandler([this] { FormCreate(); });
 }
 
-TForm1::~TForm1()
-{
-    delete m_controls.Timer1;
-    delete m_controls.Timer2;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::WireHandlers()
 {
@@ -104,9 +96,8 @@ void TForm1::WireHandlers()
     both(c.Image88, c.Label41, [this] { Image88Click(); });
     both(c.Image43, c.Label45, [this] { Image43Click(); });
     both(c.Image44, c.Label51, [this] { Image44Click(); });
-    const auto keys = KeyTable(c);
     for (int k = 0; k < kKeyCount; ++k)
-        both(keys[k].tile, keys[k].caption, [this, k] { KeyClick(k); });
+        both(c.*kKeys[k].tile, c.*kKeys[k].caption, [this, k] { KeyClick(k); });
     c.Image1->SetOnClick([this] { Image1Click(); });
     c.Image1->SetOnMouseDown([this](Qt::MouseButton button, QPoint position) { Image1MouseDown(button, position); });
     c.UpDown1->SetOnClick([this] { UpDown1Click(); });

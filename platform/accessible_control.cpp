@@ -116,6 +116,8 @@ public:
         return QtRole(Face().role);
     }
 
+    using CaptionText::text; // the text interface's text(start, end) beside the object's text(kind)
+
     QString text(QAccessible::Text kind) const override
     {
         Reading();

@@ -30,6 +30,8 @@ constexpr std::uint32_t kInfoHeaderV4Size = 108;
 constexpr std::uint32_t kInfoHeaderV5Size = 124;
 
 constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiRle8 = 1;
+constexpr std::uint32_t kBiRle4 = 2;
 constexpr std::uint32_t kBiBitfields = 3;
 
 // The pixel data Qt may allocate for at most kMaxPicturePixels pixels of 32 bits.
@@ -47,87 +49,99 @@ std::int32_t Signed32(const QByteArray& bytes, qsizetype at) { return static_cas
 
 [[noreturn]] void NotValid() { throw PlatformError(kNotValid); }
 
-// Refuses what Qt must not be handed: an unknown or truncated header, an empty or oversized
-// picture, an unknown bit count, and uncompressed pixel data that would run past the end.
-void CheckBitmapHeaders(const QByteArray& bytes)
+// What the headers say about the picture, worked out once: the checks and the decoder both read
+// this, so they can never disagree about where the palette and the rows lie.
+struct BitmapLayout {
+    bool core = false;               // a BITMAPCOREHEADER (12 bytes): 16-bit sizes, 3-byte colours
+    std::uint32_t headerSize = 0;    // the info header's own size
+    std::int64_t width = 0;
+    std::int64_t rows = 0;           // the height without its sign
+    bool topDown = false;            // a negative height: the first row stored is the top one
+    std::uint32_t bitCount = 0;
+    std::uint32_t compression = kBiRgb;
+    std::int64_t paletteColours = 0; // colours in the palette (pictures of 8 bits or fewer)
+    std::int64_t paletteStart = 0;   // where the palette begins
+    std::int64_t dataStart = 0;      // where the rows begin: the stated offset, never before the palette
+    std::int64_t rowBytes = 0;       // one stored row, padded to four bytes
+
+    bool Uncompressed() const { return compression == kBiRgb || compression == kBiBitfields; }
+};
+
+// Reads the headers, refusing what Qt must not be handed: an unknown or truncated header, an
+// empty or oversized picture, an unknown bit count, and uncompressed pixel data that would run
+// past the end. Call only with at least the file header and "BM".
+BitmapLayout ParseBitmapHeaders(const QByteArray& bytes)
 {
     const qsizetype size = bytes.size();
     if (size < kFileHeaderSize + 4)
         NotValid();
-    const std::uint32_t headerSize = Unsigned(bytes, kFileHeaderSize, 4);
+    BitmapLayout layout;
+    layout.headerSize = Unsigned(bytes, kFileHeaderSize, 4);
+    const std::uint32_t headerSize = layout.headerSize;
     if (headerSize != kCoreHeaderSize && headerSize != kInfoHeaderSize && headerSize != kInfoHeaderV4Size &&
         headerSize != kInfoHeaderV5Size)
         NotValid();
     if (size < kFileHeaderSize + qsizetype(headerSize))
         NotValid();
 
-    const bool core = headerSize == kCoreHeaderSize;
+    layout.core = headerSize == kCoreHeaderSize;
     // Core: 18 width (2), 20 height (2), 22 planes (2), 24 bit count (2).
     // Info: 18 width (4), 22 height (4, negative for top-down rows), 26 planes (2), 28 bit count (2),
     //       30 compression (4), 46 colours used (4).
-    const std::int64_t width = core ? std::int64_t(Unsigned(bytes, 18, 2)) : std::int64_t(Signed32(bytes, 18));
+    const bool core = layout.core;
+    layout.width = core ? std::int64_t(Unsigned(bytes, 18, 2)) : std::int64_t(Signed32(bytes, 18));
     const std::int64_t height = core ? std::int64_t(Unsigned(bytes, 20, 2)) : std::int64_t(Signed32(bytes, 22));
+    layout.rows = height < 0 ? -height : height;
+    layout.topDown = height < 0;
     const std::uint32_t planes = Unsigned(bytes, core ? 22 : 26, 2);
-    const std::uint32_t bitCount = Unsigned(bytes, core ? 24 : 28, 2);
-    const std::uint32_t compression = core ? kBiRgb : Unsigned(bytes, 30, 4);
-    const std::int64_t rows = height < 0 ? -height : height;
-    if (width <= 0 || rows == 0 || width * rows > kMaxPicturePixels || planes != 1)
+    layout.bitCount = Unsigned(bytes, core ? 24 : 28, 2);
+    layout.compression = core ? kBiRgb : Unsigned(bytes, 30, 4);
+    if (layout.width <= 0 || layout.rows == 0 || layout.width * layout.rows > kMaxPicturePixels || planes != 1)
         NotValid();
+    const std::uint32_t bitCount = layout.bitCount;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
         NotValid();
-    if (compression != kBiRgb && compression != kBiBitfields)
-        return; // run-length data has no fixed size; Qt's decoder stops at its end
 
-    // Where the rows start: at the stated offset, but never before the palette or the colour masks.
-    std::int64_t paletteColours = 0;
     if (bitCount <= 8) {
         const std::uint32_t used = core ? 0 : Unsigned(bytes, 46, 4);
-        paletteColours = used != 0 ? std::min<std::uint32_t>(used, 256) : 1u << bitCount;
+        layout.paletteColours = used != 0 ? std::min<std::uint32_t>(used, 256) : 1u << bitCount;
     }
-    const std::int64_t masks = compression == kBiBitfields && headerSize == kInfoHeaderSize ? 12 : 0;
-    const std::int64_t afterHeaders = kFileHeaderSize + headerSize + masks + paletteColours * (core ? 3 : 4);
-    const std::int64_t dataStart = std::max<std::int64_t>(Unsigned(bytes, 10, 4), afterHeaders);
-    const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
-    if (dataStart + rowBytes * rows > size)
+    const std::int64_t masks = layout.compression == kBiBitfields && headerSize == kInfoHeaderSize ? 12 : 0;
+    layout.paletteStart = kFileHeaderSize + headerSize + masks;
+    const std::int64_t afterHeaders = layout.paletteStart + layout.paletteColours * (core ? 3 : 4);
+    layout.dataStart = std::max<std::int64_t>(Unsigned(bytes, 10, 4), afterHeaders);
+    layout.rowBytes = (layout.width * bitCount + 31) / 32 * 4;
+    // Run-length data has no fixed size; Qt's decoder stops at its end.
+    if (layout.Uncompressed() && layout.dataStart + layout.rowBytes * layout.rows > size)
         NotValid();
+    return layout;
 }
 
 // The common case decoded directly, in one pass: uncompressed 8-bit and 24-bit pictures with an
-// info header (everything the game itself ships). Others are left to Qt. Call after the checks.
-std::optional<QImage> DecodeCommonBitmap(const QByteArray& bytes)
+// info header (everything the game itself ships). Others are left to Qt.
+std::optional<QImage> DecodeCommonBitmap(const QByteArray& bytes, const BitmapLayout& layout)
 {
-    const std::uint32_t headerSize = Unsigned(bytes, kFileHeaderSize, 4);
-    const std::uint32_t bitCount = Unsigned(bytes, 28, 2);
-    if (headerSize == kCoreHeaderSize || Unsigned(bytes, 30, 4) != kBiRgb || (bitCount != 8 && bitCount != 24))
+    if (layout.core || layout.compression != kBiRgb || (layout.bitCount != 8 && layout.bitCount != 24))
         return std::nullopt;
-    const int width = Signed32(bytes, 18);
-    const std::int32_t height = Signed32(bytes, 22);
-    const int rows = height < 0 ? -height : height;
-    std::uint32_t paletteColours = 0;
+    const int width = int(layout.width);
+    const int rows = int(layout.rows);
     QRgb palette[256] = {};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    if (bitCount == 8) {
-        const std::uint32_t used = Unsigned(bytes, 46, 4);
-        paletteColours = used != 0 ? std::min<std::uint32_t>(used, 256) : 256;
-        const unsigned char* entry = data + kFileHeaderSize + headerSize;
-        for (std::uint32_t k = 0; k < paletteColours; ++k, entry += 4)
-            palette[k] = qRgb(entry[2], entry[1], entry[0]);
-    }
-    const std::int64_t afterHeaders = kFileHeaderSize + headerSize + paletteColours * 4;
-    const std::int64_t dataStart = std::max<std::int64_t>(Unsigned(bytes, 10, 4), afterHeaders);
-    const std::int64_t rowBytes = (std::int64_t(width) * bitCount + 31) / 32 * 4;
+    const unsigned char* entry = data + layout.paletteStart;
+    for (std::int64_t k = 0; k < layout.paletteColours; ++k, entry += 4)
+        palette[k] = qRgb(entry[2], entry[1], entry[0]);
     QImage image(width, rows, QImage::Format_RGB32);
     if (image.isNull())
         NotValid();
     for (int row = 0; row < rows; ++row) {
-        const unsigned char* from = data + dataStart + rowBytes * row;
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(height < 0 ? row : rows - 1 - row));
-        if (bitCount == 24)
+        const unsigned char* from = data + layout.dataStart + layout.rowBytes * row;
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(layout.topDown ? row : rows - 1 - row));
+        if (layout.bitCount == 24)
             for (int x = 0; x < width; ++x, from += 3)
                 to[x] = qRgb(from[2], from[1], from[0]);
         else
             for (int x = 0; x < width; ++x)
-                to[x] = from[x] < paletteColours ? palette[from[x]] : qRgb(0, 0, 0);
+                to[x] = from[x] < layout.paletteColours ? palette[from[x]] : qRgb(0, 0, 0);
     }
     return image;
 }
@@ -142,8 +156,8 @@ QImage DecodePicture(const QByteArray& bytes)
         throw PlatformError(kStreamReadError);
     if (!bytes.startsWith("BM"))
         NotValid();
-    CheckBitmapHeaders(bytes);
-    if (auto image = DecodeCommonBitmap(bytes))
+    const BitmapLayout layout = ParseBitmapHeaders(bytes);
+    if (auto image = DecodeCommonBitmap(bytes, layout))
         return *image;
 
     QByteArray data = bytes;
@@ -152,6 +166,12 @@ QImage DecodePicture(const QByteArray& bytes)
     QImageReader::setAllocationLimit(kAllocationLimitMegabytes);
     QImageReader reader(&buffer, "bmp");
     QImage image;
+    // Qt fills a picture of the right size and format in place, and leaves the pixels that
+    // run-length data skips as it found the memory: they start as palette colour 0 instead.
+    if (layout.compression == kBiRle8 || layout.compression == kBiRle4) {
+        image = QImage(int(layout.width), int(layout.rows), QImage::Format_Indexed8);
+        image.fill(0);
+    }
     if (!reader.read(&image) || image.isNull())
         NotValid();
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);

@@ -5,7 +5,8 @@
 
 #include "platform/error_handler.h"
 
-Timer::Timer(int intervalMilliseconds, std::function<void()> onTimer) : m_onTimer(std::move(onTimer))
+Timer::Timer(QObject* owner, int intervalMilliseconds, std::function<void()> onTimer)
+    : QObject(owner), m_onTimer(std::move(onTimer))
 {
     m_timer.setInterval(intervalMilliseconds);
     m_timer.setTimerType(Qt::PreciseTimer);

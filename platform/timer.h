@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <functional>
 
-class Timer {
+class Timer : public QObject {
 public:
-    Timer(int intervalMilliseconds, std::function<void()> onTimer);
+    // `owner` (the window) owns the timer, as it owns its other controls.
+    Timer(QObject* owner, int intervalMilliseconds, std::function<void()> onTimer);
 
     void SetEnabled(bool enabled);
     bool Enabled() const { return m_timer.isActive(); }

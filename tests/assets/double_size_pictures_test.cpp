@@ -56,6 +56,8 @@ struct Pair {
     double meanLimit, farLimit;
 };
 
+void PrintTo(const Pair& pair, std::ostream* out) { *out << pair.name; }
+
 class DoubleSizePicture : public testing::TestWithParam<Pair> {};
 
 TEST_P(DoubleSizePicture, IsTwiceTheSizeAndShowsTheSame)

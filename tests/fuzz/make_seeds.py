@@ -74,6 +74,8 @@ def picture_seeds():
     write(PICTURES, "mono.bmp", bmp(9, 5, 1, rows(9, 5, 1, 0x55), grey(2)))
     write(PICTURES, "four_bit.bmp", bmp(7, 3, 4, rows(7, 3, 4, 0x12), grey(16)))
     write(PICTURES, "eight_bit.bmp", bmp(5, 4, 8, rows(5, 4, 8, 0), grey(6), colours_used=6))
+    # Rows of 3 pixels padded to 4 bytes, and indices past the 2-colour palette.
+    write(PICTURES, "eight_bit_past_palette.bmp", bmp(3, 2, 8, bytes([0, 1, 5, 9, 1, 0, 200, 7]), grey(2), colours_used=2))
     write(PICTURES, "sixteen_bit.bmp", bmp(4, 3, 16, rows(4, 3, 16, 0x40)))
     masks565 = struct.pack("<III", 0xF800, 0x07E0, 0x001F)
     write(PICTURES, "sixteen_bit_565.bmp", bmp(4, 3, 16, rows(4, 3, 16, 0x40), masks565, compression=3))

@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         g_controls.KeyCaptions[key] = new Label(&surface, {0, 0}, "K", QFont(), Qt::black, Background::Opaque);
     for (Label*& banner : g_controls.Banners)
         banner = new Label(&surface, {514, 230}, "GERADEN", QFont(), Qt::black, Background::Transparent);
-    static Timer bannerTimer(100, [] {});
+    static Timer bannerTimer(nullptr, 100, [] {});
     g_controls.BannerTimer = &bannerTimer;
     return 0;
 }

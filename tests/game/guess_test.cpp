@@ -4,6 +4,7 @@
 #include "tests/support/window_fixture.h"
 
 #include "game/board.h"
+#include "main_window/control_rows.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
@@ -20,12 +21,7 @@ protected:
         StartWith(places);
         ClickOn(Parts().Label39);
     }
-    std::vector<Picture*> Stages() const
-    {
-        const Controls& c = Parts();
-        return {c.Image2, c.Image3, c.Image4, c.Image5, c.Image6, c.Image7, c.Image8,
-                c.Image9, c.Image10, c.Image11, c.Image12, c.Image13, c.Image14};
-    }
+    std::array<Picture*, 13> Stages() const { return RowOf(Parts(), kStagePictures); }
     int TopStage() const
     {
         int top = 0;
@@ -64,8 +60,7 @@ TEST_F(Guess, ASpaceMustBeGuessedToo)
     EXPECT_FALSE(Parts().Label55->Shown());
     ClickKeys(" ");
     EXPECT_EQ(SlotText(), "DEN HAAG");
-    Wait(250);
-    EXPECT_TRUE(Parts().Label55->Shown());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Parts().Label55->Shown(); }, 1000));
 }
 
 TEST_F(Guess, ThirteenMissesGrowTheGallowsAndShowTheSolution)
@@ -134,17 +129,15 @@ TEST_F(Guess, AfterAWinKeysStillCountAndTheTimerHidesNewStages)
 {
     Play({{"EPE"}});
     ClickKeys("EP");
-    Wait(250);
-    ASSERT_TRUE(Parts().Label55->Shown());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Parts().Label55->Shown(); }, 1000));
     ClickKeys("Q");
     EXPECT_EQ(Form().State().WrongCount, 1);
     EXPECT_EQ(Parts().Label56->Caption(), "2");
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Parts().Image2->Shown(); }, 1000));
     ClickKeys("ABCDFGHIJKLM"); // the thirteenth miss
     EXPECT_EQ(Parts().Label56->Caption(), "X");
-    Wait(250);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TopStage() == 0; }, 1000)) << "the next tick hides stage 13";
     EXPECT_TRUE(Parts().Label55->Shown());
-    EXPECT_EQ(TopStage(), 0);
 }
 
 TEST_F(Guess, AWordWithACharacterNoKeyMakesCanOnlyBeLost)

@@ -8,6 +8,8 @@
 #include "platform/picture.h"
 #include "platform/timer.h"
 
+#include <QTest>
+
 #include <set>
 
 namespace {
@@ -60,8 +62,7 @@ TEST_F(NewGame, RightAfterAWinTheBannerGoesAndStaysAway)
     StartWith({{"EPE"}});
     NewGameClick();
     ClickKeys("EP");
-    Wait(250);
-    ASSERT_TRUE(Parts().Label55->Shown());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Parts().Label55->Shown(); }, 1000));
     NewGameClick();
     EXPECT_FALSE(Parts().Label40->Shown());
     EXPECT_FALSE(Parts().Label55->Shown());

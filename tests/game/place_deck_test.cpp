@@ -4,49 +4,42 @@
 #include "game/place_deck.h"
 
 #include <gtest/gtest.h>
-#include <random>
-#include <set>
-
-namespace {
-
-// One new game's draw: refill when empty, draw at random, remove the drawn entry.
-std::int32_t NewGameDraw(PlaceDeck& deck, std::int32_t placeCount, std::mt19937& random)
-{
-    RefillIfEmpty(deck, placeCount);
-    if (deck.DeckRemaining <= 0)
-        return 0;
-    std::uniform_int_distribution<std::int32_t> pick(0, deck.DeckRemaining - 1);
-    const std::int32_t place = DrawPlace(deck, pick(random));
-    RemoveFromDeck(deck);
-    return place;
-}
-
-} // namespace
+#include <vector>
 
 TEST(PlaceDeck, EachCycleDrawsEveryPlaceOnceThenStartsAfresh)
 {
-    for (std::int32_t count : {1, 3, 5, 200}) {
-        std::mt19937 random(static_cast<unsigned>(count));
+    // Each game's random position r (0 .. DeckRemaining - 1) and the place it must draw, worked
+    // out by hand: the deck starts 1 .. count, and a drawn entry leaves the rest in order.
+    const struct {
+        const char* what;
+        std::int32_t count;
+        std::vector<std::int32_t> positions;
+        std::vector<std::int32_t> places;
+    } cases[] = {
+        {"five places, then the first of a new cycle", 5, {4, 0, 2, 0, 0, 1}, {5, 1, 4, 2, 3, 2}},
+        {"three places, the last of a cycle first in the next", 3, {1, 1, 0, 0}, {2, 3, 1, 1}},
+        {"one place, every time", 1, {0, 0, 0}, {1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         PlaceDeck deck;
-        ResetDeck(deck, count);
-        for (int cycle = 0; cycle < 3; ++cycle) {
-            std::set<std::int32_t> drawn;
-            for (int game = 0; game < count; ++game)
-                drawn.insert(NewGameDraw(deck, count, random));
-            EXPECT_EQ(drawn.size(), std::size_t(count)) << count;
-            EXPECT_EQ(*drawn.begin(), 1);
-            EXPECT_EQ(*drawn.rbegin(), count);
-            EXPECT_EQ(deck.DeckRemaining, 0);
+        ResetDeck(deck, c.count);
+        std::vector<std::int32_t> drawn;
+        for (const std::int32_t r : c.positions) {
+            RefillIfEmpty(deck, c.count);
+            drawn.push_back(DrawPlace(deck, r));
+            EXPECT_EQ(deck.DrawnPosition, r + 1);
+            RemoveFromDeck(deck);
         }
+        EXPECT_EQ(drawn, c.places);
     }
 }
 
 TEST(PlaceDeck, NoPlacesMeansNoDraw)
 {
-    std::mt19937 random(1);
     PlaceDeck deck;
     ResetDeck(deck, 0);
-    EXPECT_EQ(NewGameDraw(deck, 0, random), 0);
+    RefillIfEmpty(deck, 0);
     EXPECT_EQ(deck.DeckRemaining, 0);
 }
 

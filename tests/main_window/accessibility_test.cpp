@@ -67,7 +67,7 @@ protected:
     void Do(QAccessibleInterface* object, const QString& action)
     {
         object->actionInterface()->doAction(action);
-        Wait(10);
+        QCoreApplication::processEvents(); // what the action posted runs now
     }
     void Press(const QString& button) { Do(Button(button), QAccessibleActionInterface::pressAction()); }
 
@@ -205,7 +205,7 @@ TEST_F(Accessible, TheSpinnerStepsAsItsArrowsDo)
     EXPECT_EQ(Parts().Edit3->Text(), "ASSEN");
 
     value->setCurrentValue(4);
-    Wait(10);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Parts().UpDown1->Position(), 4);
     EXPECT_EQ(Parts().Edit6->Text(), "4");
 }

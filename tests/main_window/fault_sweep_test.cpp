@@ -6,7 +6,6 @@
 // bytes on disk. Transfers are cut into 2000-byte pieces, so a failure can strike mid-record.
 #include "tests/support/window_fixture.h"
 
-#include "place_store/place_ordering.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/panel.h"
@@ -116,10 +115,16 @@ using Bytes = std::vector<unsigned char>;
 
 const std::vector<FixturePlace> kUnsorted = {{"ZWOLLE", 500, 100}, {"ASSEN", 600, 200}, {"DEN HAAG", 700, 300}};
 
-PlaceTable Sorted(PlaceTable table)
+// kUnsorted after "KLAAR" sorted it, byte for byte. The sort moves each name's length byte and
+// characters only: slot 1 keeps the last "E" of ZWOLLE behind ASSEN, slot 3 the "AG" of DEN HAAG
+// behind ZWOLLE.
+Bytes SortedBytes()
 {
-    SortPlaces(table.PlaceName, table.MarkerLeft, table.MarkerTop, 1, table.PlaceCount);
-    return table;
+    PlaceTable table = TableOf({{"ASSEN", 600, 200}, {"DEN HAAG", 700, 300}, {"ZWOLLE", 500, 100}});
+    table.PlaceName[0].bytes[6] = 'E';
+    table.PlaceName[2].bytes[7] = 'A';
+    table.PlaceName[2].bytes[8] = 'G';
+    return BytesOf(table);
 }
 
 // `first` up to byte `cut`, then `rest` from there: what a transfer stopped at `cut` leaves.
@@ -258,7 +263,7 @@ TEST_P(KlaarSweep, SaveAndLoadStopAfterTheSortAndLeaveTheListAndDeckAsTheyWere)
         ScopedFault fault(Plan());
         ClickOn(Parts().Label51);
     }
-    const Bytes sorted = BytesOf(Sorted(TableOf(kUnsorted)));
+    const Bytes sorted = SortedBytes();
     EXPECT_FALSE(Parts().Panel16->Shown());
     EXPECT_EQ(TableBytes(), sorted) << "the sort comes before the file, and a reread gives the same bytes";
     if (Is(Call::Close)) { // the closes before each reopen are recorded, not shown
@@ -359,7 +364,7 @@ TEST_P(SweptPaths, StartUpKlaarAndStoppenMoveWholeRecords)
         ClickOn(Parts().Label51);
         ExpectCalls(fault, Handler::Klaar);
     }
-    EXPECT_EQ(m_folder.Read("plaatsen.dat"), BytesOf(Sorted(TableOf(kUnsorted))));
+    EXPECT_EQ(m_folder.Read("plaatsen.dat"), SortedBytes());
     EXPECT_EQ(FirstItems(), kSortedItems);
     {
         ScopedFault fault(Plan());

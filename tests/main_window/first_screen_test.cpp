@@ -3,16 +3,20 @@
 // The first screen as a player sees it, read from the window's pixels.
 #include "tests/support/window_fixture.h"
 
-#include "main_window/artwork.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/picture.h"
+#include "tests/support/bmp_reader.h"
+
+#include <algorithm>
 
 #include <QPainter>
 
 namespace {
 
 const QColor kGreen(0, 128, 0);
+
+QColor ColourOf(const Rgb& pixel) { return QColor(pixel.red, pixel.green, pixel.blue); }
 
 int CountColour(const QImage& image, QRect area, QColor colour)
 {
@@ -35,36 +39,46 @@ TEST_F(FirstScreen, ShowsTheGroundKeysDrawingMarkerAndMapAsDesigned)
     EXPECT_EQ(shot.pixelColor(50, 500), kGreen) << "the window's green ground";
 
     // The A key: its tile's raised edge, and a yellow caption on green in the middle.
-    const QImage tile = BuiltInPicture(Artwork::KeyTile);
-    EXPECT_EQ(shot.pixelColor(30, 335), tile.pixelColor(0, 0));
     EXPECT_EQ(shot.pixelColor(30, 335), QColor(0, 223, 0));
     EXPECT_EQ(shot.pixelColor(31, 336), QColor(43, 255, 43));
     const QRect caption = Parts().Label2->geometry();
     EXPECT_GT(CountColour(shot, caption, QColor(255, 255, 0)), 10);
     EXPECT_GT(CountColour(shot, caption, kGreen), 10);
 
-    // The complete drawing stands: every drawn pixel of stage 13 shows, and its see-through
-    // background lets the window's green through.
-    const QImage stage = StagePicture(13);
+    // The complete drawing stands: every drawn pixel of stage 13 (an 8-bit bitmap, read here by
+    // the tests' own reader) shows, and its see-through background lets the window's green through.
+    const BmpImage stage = ReadBmp(std::string(VENDRIMO_ASSETS_DIR) + "/stage13.bmp");
+    ASSERT_EQ(stage.bitCount, 8);
     int drawn = 0;
-    for (int y = 0; y < stage.height(); ++y)
-        for (int x = 0; x < stage.width(); ++x)
-            if (stage.pixelColor(x, y) != kGreen) {
+    for (int y = 0; y < std::abs(stage.height); ++y)
+        for (int x = 0; x < stage.width; ++x)
+            if (const QColor colour = ColourOf(stage.At(x, y)); colour != kGreen) {
                 ++drawn;
-                ASSERT_EQ(shot.pixelColor(89 + x, 31 + y), stage.pixelColor(x, y)) << x << "," << y;
+                ASSERT_EQ(shot.pixelColor(89 + x, 31 + y), colour) << x << "," << y;
             }
     EXPECT_GT(drawn, 1000);
     EXPECT_EQ(shot.pixelColor(89 + 190, 31 + 20), kGreen);
+    EXPECT_EQ(shot.pixelColor(89 + 100, 31 + 205), QColor(96, 96, 128)) << "the ground strip near the bottom";
 
     // The marker at its design position, the last row of its 11 x 12 control showing the map.
     EXPECT_EQ(shot.pixelColor(404, 560), QColor(255, 0, 0));
     EXPECT_EQ(shot.pixelColor(409, 565), QColor(128, 0, 0));
 
-    // The map: sea in the north-west, and the neighbours' dark red made see-through.
-    EXPECT_EQ(shot.pixelColor(412, 10), QColor(153, 179, 204));
-    EXPECT_EQ(shot.pixelColor(412, 700), kGreen);
-    EXPECT_EQ(CountColour(shot, {416, 6, 593, 699}, QColor(128, 0, 0)), 0) << "right of the marker";
-    EXPECT_GT(CountColour(shot, {408, 6, 601, 699}, QColor(235, 139, 140)), 1000) << "the place marks";
+    // The map: the bitmap stretched by whole pixels, its neighbours' dark red see-through, wherever
+    // neither the marker nor "STOPPEN" lies over it.
+    const BmpImage map = ReadBmp(std::string(VENDRIMO_ASSETS_DIR) + "/map.bmp");
+    ASSERT_EQ(QSize(map.width, map.height), QSize(591, 694));
+    const QRect over[] = {Parts().Image42->geometry(), Parts().Image88->geometry(), Parts().Label41->geometry()};
+    int mismatches = 0;
+    for (int y = 0; y < 699; ++y)
+        for (int x = 0; x < 601; ++x) {
+            const QPoint at(408 + x, 6 + y);
+            if (std::any_of(std::begin(over), std::end(over), [at](QRect r) { return r.contains(at); }))
+                continue;
+            const QColor colour = ColourOf(map.At(x * 591 / 601, y * 694 / 699));
+            mismatches += shot.pixelColor(at) != (colour == QColor(128, 0, 0) ? kGreen : colour);
+        }
+    EXPECT_EQ(mismatches, 0);
 
     // Nothing of the game or the editor is shown yet.
     EXPECT_FALSE(Parts().Label56->Shown());

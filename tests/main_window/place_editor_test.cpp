@@ -4,7 +4,6 @@
 // and "KLAAR" with what it leaves in the table, the list, the deck and the file.
 #include "tests/support/window_fixture.h"
 
-#include "place_store/place_ordering.h"
 #include "platform/edit.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -14,6 +13,7 @@
 #include "platform/up_down.h"
 #include "tests/support/fault_calls.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <cerrno>
 #include <filesystem>
@@ -41,10 +41,13 @@ protected:
 
 } // namespace
 
-TEST_F(PlaceEditor, ThreeClicksShowTheButtonUntilTheTimerTicks)
+TEST_F(PlaceEditor, ThreeClicksShowTheButtonUntilTwoAndAHalfSecondsAfterTheFirst)
 {
     StartWith({{"EDE"}});
     Click(OnMap(300, 380));
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    Wait(1500); // the clicks that follow find the timer running, and do not restart it
     Click(OnMap(330, 380));
     EXPECT_FALSE(Parts().Image43->Shown());
     Click(OnMap(360, 380));
@@ -53,8 +56,11 @@ TEST_F(PlaceEditor, ThreeClicksShowTheButtonUntilTheTimerTicks)
     Click(OnMap(390, 380));
     EXPECT_TRUE(Parts().Image43->Shown());
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Parts().Image43->Shown(); }, 4000));
+    EXPECT_GE(sinceFirst.elapsed(), 2400);
+    EXPECT_LT(sinceFirst.elapsed(), 3400) << "gone 2.5 s after the last click, not the first";
     EXPECT_FALSE(Parts().Label45->Shown());
     EXPECT_EQ(Form().State().MapClickCount, 0);
+    EXPECT_FALSE(Parts().Timer2->Enabled()) << "the tick disables its timer";
 }
 
 TEST_F(PlaceEditor, ClicksSpreadOverMoreThanTheTimerDoNotShowTheButton)
@@ -77,10 +83,12 @@ TEST_F(PlaceEditor, ADoubleClickAndAClickOnTheMarkerAreNotThreeClicks)
     EXPECT_FALSE(Parts().Image43->Shown());
 }
 
-TEST_F(PlaceEditor, OpeningShowsTheSelectedPlaceWithoutTakingTheFocus)
+TEST_F(PlaceEditor, OpeningShowsTheSelectedPlaceEndsTheBannerAndTakesNoFocus)
 {
     StartWith({{"ASSEN", 640, 210}, {"EDE", 700, 400}});
-    ClickOn(Parts().Label39); // a game is running
+    ClickOn(Parts().Label39);
+    ClickKeys(Form().State().CurrentWord); // a game won
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Parts().Label55->Shown(); }, 1000));
     OpenEditor();
     EXPECT_EQ(Parts().Edit6->Text(), "1");
     EXPECT_EQ(Parts().Edit3->Text(), "ASSEN");
@@ -88,6 +96,10 @@ TEST_F(PlaceEditor, OpeningShowsTheSelectedPlaceWithoutTakingTheFocus)
     EXPECT_FALSE(Parts().Image43->Shown());
     EXPECT_FALSE(Parts().Timer2->Enabled());
     EXPECT_EQ(Form().State().MapClickCount, 0);
+    EXPECT_FALSE(Parts().Timer1->Enabled());
+    Wait(250); // no tick brings the banner back
+    EXPECT_FALSE(Parts().Label40->Shown());
+    EXPECT_FALSE(Parts().Label55->Shown());
     EXPECT_FALSE(Parts().Edit3->hasFocus());
     // Tab moves through the name, the number and the list.
     ClickOn(Parts().Edit3);
@@ -152,10 +164,12 @@ TEST_F(PlaceEditor, OnlyPlacesInPlayCanBePickedFromTheList)
     Click(ListItem(2));
     EXPECT_EQ(Parts().UpDown1->Position(), 3);
     EXPECT_EQ(Parts().Edit3->Text(), "C");
-    Click(ListItem(6));
-    EXPECT_EQ(Parts().ListBox1->ItemIndex(), 6) << "the list shows the user's choice";
-    EXPECT_EQ(Parts().UpDown1->Position(), 3);
-    EXPECT_EQ(Parts().Edit3->Text(), "C");
+    for (const int item : {5, 6}) { // places 6 and 7, the first just past the count
+        Click(ListItem(item));
+        EXPECT_EQ(Parts().ListBox1->ItemIndex(), item) << "the list shows the user's choice";
+        EXPECT_EQ(Parts().UpDown1->Position(), 3) << item;
+        EXPECT_EQ(Parts().Edit3->Text(), "C") << item;
+    }
     TypeName("CUIJK");
     EXPECT_EQ(PlaceNameText(Table(), 3), "CUIJK");
     EXPECT_EQ(PlaceNameText(Table(), 7), "G");
@@ -208,9 +222,9 @@ TEST_F(PlaceEditor, ADoubleClickOnTheButtonPlacesTheSelectedPlaceWithItsSecondPr
     EXPECT_EQ(MarkerTopOf(Table(), 1), button.y() - 6);
 }
 
-TEST_F(PlaceEditor, PressesOnTheMarkerOrWithAnEmptyNamePlaceNothing)
+TEST_F(PlaceEditor, PressesOnTheMarkerWithAnEmptyNameOrForANegativePositionPlaceNothing)
 {
-    StartWith({{"EDE", 600, 300}});
+    StartWith({{"EDE", 600, 300}, {"EPE", -5, 310}}, 1);
     OpenEditor();
     ClickOn(Parts().Image42);
     EXPECT_EQ(MarkerLeftOf(Table(), 1), 600);
@@ -219,7 +233,43 @@ TEST_F(PlaceEditor, PressesOnTheMarkerOrWithAnEmptyNamePlaceNothing)
     ASSERT_TRUE(Parts().Edit3->Text().isEmpty());
     Press(OnMap(100, 100));
     EXPECT_EQ(MarkerLeftOf(Table(), 1), 600);
+    Click(DownArrow());
+    ASSERT_EQ(Parts().Edit3->Text(), "EPE");
+    Press(OnMap(100, 100));
+    EXPECT_EQ(MarkerLeftOf(Table(), 2), -5);
+    EXPECT_EQ(MarkerTopOf(Table(), 2), 310);
+    EXPECT_EQ(Table().PlaceCount, 1);
 }
+
+namespace {
+
+struct RowCase {
+    const char* name;
+    const char* text; // place 2's name, as the list shows it
+    int count;        // what a first position for place 3 then makes of PlaceCount
+};
+
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
+
+class BlankRow : public PlaceEditor, public testing::WithParamInterface<RowCase> {};
+
+} // namespace
+
+TEST_P(BlankRow, EndsTheCountWhenAPlaceGetsItsFirstPosition)
+{
+    StartWith({{"ASSEN", 600, 300}, {GetParam().text, 610, 310}, {"BREDA", 0, 0}}, 1);
+    OpenEditor();
+    Click(DownArrow());
+    Click(DownArrow());
+    ASSERT_EQ(Parts().Edit3->Text(), "BREDA");
+    Press(OnMap(100, 100));
+    EXPECT_EQ(Table().PlaceCount, GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BlankRow,
+    testing::Values(RowCase{"Empty", "", 1}, RowCase{"OneSpace", " ", 1}, RowCase{"ThreeSpaces", "   ", 1},
+                    RowCase{"TwoSpaces", "  ", 3}, RowCase{"FourSpaces", "    ", 3}, RowCase{"Named", "DELFT", 3}),
+    [](const testing::TestParamInfo<RowCase>& info) { return info.param.name; });
 
 TEST_F(PlaceEditor, KlaarSavesThePlacesSortedAndTheNextGameDrawsFromThem)
 {
@@ -258,6 +308,8 @@ struct MapFailure {
     std::vector<unsigned char> bytes; // empty: no file at all
     const char* text;                 // without the file's name for "Cannot open file"
 };
+
+void PrintTo(const MapFailure& c, std::ostream* out) { *out << c.name; }
 
 class EditorMapFailure : public PlaceEditor, public testing::WithParamInterface<MapFailure> {
 protected:

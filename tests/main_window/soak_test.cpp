@@ -4,9 +4,11 @@
 // stream of what a restless user does (presses anywhere, double clicks, right presses, drags, the three-click
 // gesture, typing, the spinner, the list, the buttons, keys), with timers ticking through the
 // event loop. After every event the game's and the file's invariants must hold.
+// A run of the default length must have opened the editor, won a game and lost one.
 // VENDRIMO_SOAK_EVENTS sets the number of events (10,000 by default), VENDRIMO_SOAK_SEED the seed.
 #include "tests/support/window_fixture.h"
 
+#include "game/board.h"
 #include "platform/edit.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -21,19 +23,23 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
+#include <tuple>
 
 namespace {
 
 enum class Kind {
     Press, RightPress, DoubleClick, Drag, Gesture, Aanpassen, Opnieuw, Key, Klaar, Stoppen,
-    TypeName, Spinner, ListClick, Keys, Paste, Wait, RightGuess, TypeLetters,
+    TypeName, Spinner, ListClick, Keys, Paste, Wait, RightGuess, TypeLetters, WholeGame,
 };
 
 struct KindWeight {
@@ -53,6 +59,7 @@ const KindWeight kKinds[] = {
     {Kind::Opnieuw, "OPNIEUW", 2},
     {Kind::Key, "on-screen key", 12},
     {Kind::RightGuess, "key of the word", 12},
+    {Kind::WholeGame, "a new game won or lost at once", 1},
     {Kind::Klaar, "KLAAR", 4},
     {Kind::Stoppen, "STOPPEN", 1},
     {Kind::TypeName, "typing a name", 8},
@@ -68,6 +75,9 @@ const KindWeight kKinds[] = {
 // that Windows-1252 does not have (a character beyond 16 bits included).
 const QString kAccented = QString::fromUtf8("ÉÈËÖÜÏÂÇÑéëöüïçñßÿŸŠŽ€");
 const QString kForeign = QString::fromUtf8("ŁŐΩЖ中ı😀");
+
+// The default number of events: enough to open the editor, win and lose whatever the seed.
+constexpr int kFullRun = 10000;
 
 int Env(const char* name, int fallback)
 {
@@ -135,8 +145,13 @@ protected:
 
     QString RandomText()
     {
-        const int length = OneIn(4) ? 20 : Below(17);
         QString text;
+        if (OneIn(2)) { // a place name as a user types it, small or capital letters, the odd space
+            for (int k = 1 + Below(12); k > 0; --k)
+                text += OneIn(8) ? QChar(' ') : QChar((OneIn(2) ? 'a' : 'A') + Below(26));
+            return text;
+        }
+        const int length = OneIn(4) ? 20 : Below(17);
         for (int k = 0; k < length; ++k) {
             switch (Below(6)) {
             case 0: text += kAccented.at(Below(int(kAccented.size()))); break;
@@ -178,6 +193,62 @@ protected:
         }
     }
 
+    // A new game, spelled out at once by one who knows the place, or lost at once.
+    void WholeGame()
+    {
+        if (Form().Places().PlaceCount == 0)
+            return PutPlacesBackInPlay();
+        const bool win = OneIn(2);
+        auto spelled = [](const std::string& word) {
+            return !word.empty() &&
+                   std::all_of(word.begin(), word.end(), [](char ch) { return ch == ' ' || (ch >= 'A' && ch <= 'Z'); });
+        };
+        for (int tries = 0; tries < 4; ++tries) { // a place they cannot spell is skipped
+            Click(MiddleOf(Parts().Label39));
+            if (!win || spelled(Form().State().CurrentWord))
+                break;
+        }
+        const std::string word = Form().State().CurrentWord;
+        for (const char ch : std::string("QWERTYUIOPASDFGHJKLZXCVBNM "))
+            if ((word.find(ch) != std::string::npos) == win && Form().State().WrongCount < 13)
+                Click(KeyPoint(ch));
+        if (Parts().Timer1->Enabled() && !OneIn(3))
+            QTest::qWait(110); // the player looks for the banner
+    }
+
+    // No game starts once a blank first row has left no place in play (a new place's first
+    // position counts the rows down to the first blank one). The user puts places back as the
+    // editor allows: a name in row 1, then a first position for the next place without one. The
+    // editor stays open, so that "KLAAR" comes as an event of its own.
+    void PutPlacesBackInPlay()
+    {
+        const Controls& c = Parts();
+        if (!c.Panel16->Shown()) {
+            for (int k = 0; k < 3; ++k)
+                Click({408 + 40 + 120 * k, 6 + 300});
+            Click(MiddleOf(c.Label45));
+            if (!c.Panel16->Shown())
+                return; // the marker took a click; another time
+        }
+        auto place = [&c] { return c.UpDown1->Position(); };
+        const QPoint up = c.UpDown1->mapTo(&Form(), QPoint(8, 8));
+        const QPoint down = c.UpDown1->mapTo(&Form(), QPoint(8, 28));
+        auto name = [this, &c](const char* text) {
+            Click(MiddleOf(c.Edit3));
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            Type(QString::fromLatin1(text));
+        };
+        for (int k = 0; k < 400 && place() > 1; ++k)
+            Click(up);
+        name("ASSEN");
+        for (int k = 0; k < 400 && place() < 200 && Form().Places().MarkerLeft[place() - 1] != 0; ++k)
+            Click(down);
+        if (Form().Places().MarkerLeft[place() - 1] != 0)
+            return;
+        name("EDE");
+        Press(::OnMap(300, 300));
+    }
+
     void Run(Kind kind)
     {
         const Controls& c = Parts();
@@ -209,6 +280,7 @@ protected:
             Click(KeyPoint(onKeyboard ? ch : 'Q'));
             break;
         }
+        case Kind::WholeGame: WholeGame(); break;
         case Kind::Klaar: Click(OneIn(2) ? Within(c.Image44) : MiddleOf(c.Label51)); break;
         case Kind::Stoppen: Click(MiddleOf(c.Label41)); break;
         case Kind::TypeName:
@@ -291,8 +363,108 @@ protected:
             return "the table or the list changed while the editor was closed";
         if (file != fileBefore && !klaarRan)
             return "the file changed without KLAAR";
-        if (klaarRan && m_errors.Texts().size() == errorsBefore && file != BytesOf(table))
-            return "after KLAAR the file is not the table";
+        if (klaarRan) {
+            if (m_errors.Texts().size() != errorsBefore)
+                return "KLAAR failed: " + m_errors.Texts().back();
+            if (const std::string broken = SavedBroken(TableFromBytes(editorDataBefore.first), stored); !broken.empty())
+                return "after KLAAR " + broken;
+        }
+        return BoardBroken();
+    }
+
+    static std::string NameIn(const NameSlot& slot)
+    {
+        return std::string(reinterpret_cast<const char*>(slot.bytes + 1), slot.bytes[0]);
+    }
+
+    // What "KLAAR" saved of the table it found: the places in play in byte order of their names,
+    // each with its own marker, and every entry past them as it was; empty when it holds.
+    static std::string SavedBroken(const PlaceTable& before, const PlaceTable& saved)
+    {
+        if (saved.PlaceCount != before.PlaceCount)
+            return "the count is " + std::to_string(saved.PlaceCount) + ", not " + std::to_string(before.PlaceCount);
+        using Place = std::tuple<std::string, std::int32_t, std::int32_t>;
+        std::vector<Place> inPlay;
+        std::vector<Place> stored;
+        for (int k = 0; k < before.PlaceCount; ++k) {
+            inPlay.emplace_back(NameIn(before.PlaceName[k]), before.MarkerLeft[k], before.MarkerTop[k]);
+            stored.emplace_back(NameIn(saved.PlaceName[k]), saved.MarkerLeft[k], saved.MarkerTop[k]);
+            if (k > 0 && std::get<0>(stored[k]) < std::get<0>(stored[k - 1])) // std::string: unsigned bytes
+                return "place " + std::to_string(k + 1) + " sorts before the one above it";
+        }
+        std::sort(inPlay.begin(), inPlay.end());
+        std::sort(stored.begin(), stored.end());
+        if (stored != inPlay)
+            return "the file does not hold the places that were in play, with their markers";
+        for (int k = before.PlaceCount; k < kMaxPlaces; ++k)
+            if (std::memcmp(&saved.PlaceName[k], &before.PlaceName[k], sizeof(NameSlot)) != 0 ||
+                saved.MarkerLeft[k] != before.MarkerLeft[k] || saved.MarkerTop[k] != before.MarkerTop[k])
+                return "entry " + std::to_string(k + 1) + " past the count changed";
+        return {};
+    }
+
+    // The board against the game: the slots show exactly the guessed characters (all of them once
+    // the game is lost), the stages and the counter the misses, and the banner only a found word.
+    // A character is guessed once its key is used, that is once the key's caption is hidden.
+    std::string BoardBroken()
+    {
+        const GameState& state = Form().State();
+        const GameControls& game = Form().Game();
+        const BoardControls& board = game.Board;
+        const bool started = board.MissCounter->Shown(); // shown by the first game, never hidden
+        const std::string& word = state.CurrentWord;
+        const int misses = state.WrongCount;
+        std::array<bool, 256> used{};
+        for (const Label* caption : game.KeyCaptions)
+            used[caption->Caption() == "Spatie" ? ' ' : caption->Caption().at(0).unicode() & 0xFF] = !caption->Shown();
+        auto guessed = [&used](char ch) { return used[static_cast<unsigned char>(ch)]; };
+        const bool lost = started && misses == 13;
+        // The word is found when every slot shows its character: an underscore in a name, which
+        // no key makes, shows as its open slot does.
+        bool found = started && !word.empty();
+        for (const char ch : word)
+            found = found && (guessed(ch) || ch == '_');
+
+        if (started && state.WordLength != int(word.size()))
+            return "WordLength " + std::to_string(state.WordLength) + " for " + word;
+        for (int k = 0; k < kSlotCount; ++k) {
+            const bool inWord = started && k < int(word.size());
+            if (board.SlotPanels[k]->Shown() != inWord)
+                return "slot " + std::to_string(k + 1) + (inWord ? " hidden" : " shown") + " for \"" + word + "\"";
+            if (!inWord)
+                continue;
+            const auto ch = static_cast<unsigned char>(word[std::size_t(k)]);
+            const QString caption = board.SlotLabels[k]->Caption();
+            // Windows-1252 is Latin-1 but for 0x80..0x9F; any one character other than "_" will do there.
+            const bool shows = ch >= 0x80 && ch < 0xA0 ? caption.size() == 1 && caption != "_" : caption == QChar(char16_t(ch));
+            if (lost || guessed(char(ch)) ? !shows : caption != "_")
+                return "slot " + std::to_string(k + 1) + " shows \"" + caption.toStdString() + "\" in \"" + word + "\"";
+        }
+
+        for (int s = 1; s <= kStageCount; ++s) {
+            const bool shown = board.StagePictures[std::size_t(s - 1)]->Shown();
+            // Before the first game the whole drawing stands, until a thirteenth miss shows the
+            // solution there too. The banner's ticks hide every stage, so once the word is found a
+            // stage may be hidden, but none beyond the misses shows.
+            const bool expected = misses == 13 ? s == 13 : !started || s <= misses;
+            if (found && !expected && shown)
+                return "stage " + std::to_string(s) + " shown after " + std::to_string(misses) + " misses, word found";
+            if (!found && shown != expected)
+                return "stage " + std::to_string(s) + (shown ? " shown" : " hidden") + " after " + std::to_string(misses) +
+                       " misses";
+        }
+        if (started) {
+            const QString caption = lost ? QString("X") : QString::number(misses + 1);
+            const QColor colour = misses <= 3 ? QColor(0, 255, 0)
+                                  : misses <= 6 ? QColor(0, 255, 255)
+                                  : misses <= 9 ? QColor(255, 255, 0)
+                                                : QColor(255, 0, 0);
+            if (board.MissCounter->Caption() != caption || board.MissCounter->TextColour() != colour)
+                return "the counter shows " + board.MissCounter->Caption().toStdString() + " in " +
+                       board.MissCounter->TextColour().name().toStdString() + " after " + std::to_string(misses) + " misses";
+        }
+        if (!found && (game.BannerTimer->Enabled() || game.Banners[0]->Shown() || game.Banners[1]->Shown()))
+            return "the banner or its timer for \"" + word + "\", not found";
         return {};
     }
 };
@@ -301,7 +473,7 @@ protected:
 
 TEST_F(Soak, ARestlessUserBreaksNoInvariant)
 {
-    const int events = Env("VENDRIMO_SOAK_EVENTS", 10000);
+    const int events = Env("VENDRIMO_SOAK_EVENTS", kFullRun);
     const auto seed = static_cast<unsigned>(Env("VENDRIMO_SOAK_SEED", int(std::random_device{}() & 0x7FFFFFFF)));
     m_random.seed(seed);
     SCOPED_TRACE("VENDRIMO_SOAK_SEED=" + std::to_string(seed));
@@ -358,7 +530,7 @@ TEST_F(Soak, ARestlessUserBreaksNoInvariant)
         const bool complete = Parts().Timer1->Enabled();
         reached["words completed"] += complete && !wasComplete;
         wasComplete = complete;
-        const bool lost = Form().State().WrongCount == 13;
+        const bool lost = Parts().Label56->Shown() && Form().State().WrongCount == 13; // a game, not keys before one
         reached["editor opened"] += editorOpen && !editorWasOpen;
         reached["banner shown"] += won && !wasWon;
         reached["games lost"] += lost && !wasLost;
@@ -385,4 +557,8 @@ TEST_F(Soak, ARestlessUserBreaksNoInvariant)
     // Only a close after "STOPPEN" has closed the file can fail here (the window goes on running).
     for (const auto& [text, count] : errorsByText)
         EXPECT_EQ(text, "I/O error 103.") << count << " times, seed " << seed;
+    // A run of the default length or longer gets to every part of the game.
+    if (events >= kFullRun)
+        for (const char* state : {"editor opened", "banner shown", "games lost"})
+            EXPECT_GT(reached[state], 0) << state << ", seed " << seed;
 }

@@ -155,6 +155,7 @@ TEST(PlaceFileFailure, FailedWritesAtSaveLeaveTheStoredRecord)
         const char* expected;
     } cases[] = {{0, "101 Disk full"}, {ENOSPC, "101 Disk full"}, {EIO, "5 I/O error 5"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "errno " << c.error);
         TempFolder folder;
         const auto stored = Bytes(TableWith("ASSEN", 1));
         folder.Write("plaatsen.dat", stored);

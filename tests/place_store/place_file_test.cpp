@@ -161,6 +161,7 @@ TEST(PlaceFile, DamagedFieldsAreKeptInRangeInMemoryButNotOnDisk)
         std::int32_t expected;
     } cases[] = {{-1, 0}, {-2147483647 - 1, 0}, {201, 200}, {2147483647, 200}, {200, 200}, {0, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "PlaceCount " << c.count);
         TempFolder folder;
         std::vector<unsigned char> bytes(4804, 0);
         std::memcpy(bytes.data() + 4800, &c.count, 4);
@@ -170,7 +171,7 @@ TEST(PlaceFile, DamagedFieldsAreKeptInRangeInMemoryButNotOnDisk)
         PlaceTable table = EmptyTable();
         PlaceFile file(folder.Path("plaatsen.dat"));
         file.Load(table);
-        EXPECT_EQ(table.PlaceCount, c.expected) << c.count;
+        EXPECT_EQ(table.PlaceCount, c.expected);
         EXPECT_EQ(PlaceNameText(table, 1), std::string(15, 'A'));
         EXPECT_EQ(PlaceNameOf(table, 1).bytes[0], 15);
         EXPECT_EQ(folder.Read("plaatsen.dat"), bytes) << "loading changed the file";

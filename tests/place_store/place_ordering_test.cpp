@@ -35,6 +35,8 @@ struct SortCase {
     std::vector<std::string> sorted;
 };
 
+void PrintTo(const SortCase& c, std::ostream* out) { *out << c.name; }
+
 class SortPlacesOrder : public testing::TestWithParam<SortCase> {};
 
 } // namespace
@@ -97,23 +99,30 @@ TEST(SortPlaces, LeavesPlacesOutsideTheRangeAndAnEmptyRangeAlone)
     EXPECT_EQ(MarkerLeftOf(table, 4), 4);
 }
 
-TEST(SortPlaces, AFullTableOfTwoHundredEndsSorted)
+TEST(SortPlaces, AFullTableOfTwoHundredEndsInItsKnownOrder)
 {
+    // Rank r's name spells r in four base-5 digits, written with characters whose bytes rise as
+    // the digits do: a space, A, Z, É (0xC9) and ÿ (0xFF). All are four long, so rank order is
+    // byte order.
+    auto name = [](int rank) {
+        const char digits[] = {' ', 'A', 'Z', '\xC9', '\xFF'};
+        std::string text;
+        for (int power = 125; power > 0; power /= 5)
+            text += digits[rank / power % 5];
+        return text;
+    };
+    ASSERT_EQ(name(0), "    ");
+    ASSERT_EQ(name(199), "AZ\xFF\xFF") << "199 is 1244 in base 5";
+    // Place k + 1 holds rank 77k mod 200 (77 and 200 share no factor: every rank once), with
+    // the rank as its coordinates.
     std::vector<Place> places;
-    unsigned seed = 12345;
-    for (int k = 0; k < 200; ++k) {
-        std::string name;
-        for (int c = 0, length = 1 + int(seed % 15); c < length; ++c) {
-            seed = seed * 1103515245u + 12345u;
-            name += static_cast<char>('A' + (seed >> 16) % 5);
-        }
-        places.push_back({name, k, k});
-    }
+    for (int k = 0; k < 200; ++k)
+        places.push_back({name(77 * k % 200), 77 * k % 200, 1000 + 77 * k % 200});
     PlaceTable table = TableOf(places);
     SortPlaces(table.PlaceName, table.MarkerLeft, table.MarkerTop, 1, 200);
-    const auto sorted = PlacesOf(table, 200);
-    for (int k = 1; k < 200; ++k)
-        EXPECT_FALSE(NameLess(sorted[k].name, sorted[k - 1].name)) << k;
-    for (const Place& place : sorted)
-        EXPECT_EQ(place.name, places[place.left].name) << "a coordinate lost its name";
+    for (int rank = 0; rank < 200; ++rank) {
+        EXPECT_EQ(PlaceNameText(table, rank + 1), name(rank)) << rank;
+        EXPECT_EQ(MarkerLeftOf(table, rank + 1), rank);
+        EXPECT_EQ(MarkerTopOf(table, rank + 1), 1000 + rank);
+    }
 }

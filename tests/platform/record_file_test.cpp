@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The record layer: transfers cut short or interrupted still complete, and system errors map
-// onto the right rows of the error table.
+// The record layer: transfers cut short or interrupted still complete, and every failure, raised
+// or recorded, maps onto the right row of the error table.
 #include "platform/record_file.h"
 
 #include "tests/support/fault_calls.h"
@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -42,51 +43,90 @@ TEST(RecordFile, PartialAndInterruptedTransfersGoOnUntilTheRecordIsComplete)
     EXPECT_GE(fault.Calls(Call::WriteAt), 5);
 }
 
-struct TransferCase {
+// Each failure of a read, a write, a flush, a close or a create: where the file starts, what
+// is done, the system call that fails (if one does), and the code and text of its row.
+enum class Start { Closed, Open, OpenShort }; // OpenShort: open on a file of 10 bytes
+enum class Operation { Read, Write, Flush, Close, CreateWhereAFileIs };
+
+struct FailureCase {
     const char* name;
-    Call call;
-    int error;
+    Start start;
+    Operation operation;
+    std::optional<Fault> fault;
     int code;
     const char* text;
 };
 
-class RecordFileTransferFailure : public testing::TestWithParam<TransferCase> {};
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_P(RecordFileTransferFailure, RaisesTheCodeAndTextOfItsRow)
+class RecordFileFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(RecordFileFailure, RaisesOrRecordsTheCodeAndTextOfItsRow)
 {
-    const TransferCase& c = GetParam();
-    TempFolder folder;
-    folder.Write("r.dat", Pattern());
-    RecordFile file(kSize);
-    file.Bind(folder.Path("r.dat"));
-    file.OpenExisting();
-    std::vector<unsigned char> record(kSize);
-    ScopedFault fault({.faults = {{c.call, 1, c.error}}});
-    try {
-        if (c.call == Call::ReadAt)
-            file.Read(record.data());
-        else if (c.call == Call::WriteAt)
-            file.Write(Pattern().data());
-        else
-            file.Flush();
-        FAIL() << "no error raised";
-    } catch (const InOutError& error) {
-        EXPECT_EQ(error.Code(), c.code);
-        EXPECT_EQ(error.Text(), c.text);
+    const FailureCase& c = GetParam();
+    for (const OnFailure onFailure : {OnFailure::Raise, OnFailure::Record}) {
+        SCOPED_TRACE(onFailure == OnFailure::Raise ? "raised" : "recorded");
+        TempFolder folder;
+        folder.Write("r.dat", Pattern());
+        folder.Write("short.dat", std::vector<unsigned char>(10, 1));
+        RecordFile file(kSize);
+        file.Bind(folder.Path(c.start == Start::OpenShort ? "short.dat" : "r.dat"));
+        if (c.start != Start::Closed)
+            file.OpenExisting();
+        std::vector<unsigned char> record(kSize, 9);
+        std::optional<InOutError> raised;
+        try {
+            std::optional<ScopedFault> fault;
+            if (c.fault)
+                fault.emplace(FaultPlan{.faults = {*c.fault}});
+            switch (c.operation) {
+            case Operation::Read: file.Read(record.data(), onFailure); break;
+            case Operation::Write: file.Write(std::vector<unsigned char>(kSize).data(), onFailure); break;
+            case Operation::Flush: file.Flush(onFailure); break;
+            case Operation::Close: file.Close(onFailure); break;
+            case Operation::CreateWhereAFileIs: file.Create(IfExists::Fail, onFailure); break;
+            }
+        } catch (const InOutError& error) {
+            raised = error;
+        }
+        std::optional<InOutError> status = file.TakeStatus();
+        if (onFailure == OnFailure::Raise)
+            std::swap(raised, status); // what must be there in `status`, what must not in `raised`
+        EXPECT_FALSE(raised) << (onFailure == OnFailure::Raise ? "also recorded" : "raised");
+        ASSERT_TRUE(status) << "no failure";
+        EXPECT_EQ(status->Code(), c.code);
+        EXPECT_EQ(status->Text(), c.text);
+        EXPECT_EQ(folder.Read("r.dat"), Pattern()) << "a failure changes no byte of the file";
+        if (c.operation == Operation::Read) {
+            // The bytes that came go straight into the record; nothing else changes.
+            std::vector<unsigned char> expected(kSize, 9);
+            if (c.start == Start::OpenShort)
+                std::fill_n(expected.begin(), 10, 1);
+            EXPECT_EQ(record, expected);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RecordFileTransferFailure,
-    testing::Values(TransferCase{"ShortRead", Call::ReadAt, 0, 100, "Read beyond end of file"},
-                    TransferCase{"ReadIoError", Call::ReadAt, EIO, EIO, "I/O error 5"},
-                    TransferCase{"WriteOfNothing", Call::WriteAt, 0, 101, "Disk full"},
-                    TransferCase{"NoSpace", Call::WriteAt, ENOSPC, 101, "Disk full"},
-                    TransferCase{"QuotaExceeded", Call::WriteAt, EDQUOT, 101, "Disk full"},
-                    TransferCase{"WriteIoError", Call::WriteAt, EIO, EIO, "I/O error 5"},
-                    TransferCase{"UnusualError", Call::WriteAt, EFBIG, EFBIG, "I/O error 27"},
-                    TransferCase{"FlushIoError", Call::SyncData, EIO, EIO, "I/O error 5"},
-                    TransferCase{"FlushNoSpace", Call::SyncData, ENOSPC, 101, "Disk full"}),
-    [](const testing::TestParamInfo<TransferCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, RecordFileFailure,
+    testing::Values(
+        FailureCase{"ReadWhenClosed", Start::Closed, Operation::Read, {}, 103, "I/O error 103"},
+        FailureCase{"WriteWhenClosed", Start::Closed, Operation::Write, {}, 103, "I/O error 103"},
+        FailureCase{"CloseWhenClosed", Start::Closed, Operation::Close, {}, 103, "I/O error 103"},
+        FailureCase{"CreateWhereAFileIs", Start::Closed, Operation::CreateWhereAFileIs, {}, EEXIST, "I/O error 17"},
+        FailureCase{"ReadOfAShortFile", Start::OpenShort, Operation::Read, {}, 100, "Read beyond end of file"},
+        FailureCase{"ReadOfNothing", Start::Open, Operation::Read, Fault{Call::ReadAt, 1, 0}, 100,
+                    "Read beyond end of file"},
+        FailureCase{"ReadIoError", Start::Open, Operation::Read, Fault{Call::ReadAt, 1, EIO}, EIO, "I/O error 5"},
+        FailureCase{"WriteOfNothing", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, 0}, 101, "Disk full"},
+        FailureCase{"NoSpace", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, ENOSPC}, 101, "Disk full"},
+        FailureCase{"QuotaExceeded", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, EDQUOT}, 101, "Disk full"},
+        FailureCase{"WriteIoError", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, EIO}, EIO, "I/O error 5"},
+        FailureCase{"UnusualError", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, EFBIG}, EFBIG,
+                    "I/O error 27"},
+        FailureCase{"FlushIoError", Start::Open, Operation::Flush, Fault{Call::SyncData, 1, EIO}, EIO, "I/O error 5"},
+        FailureCase{"FlushNoSpace", Start::Open, Operation::Flush, Fault{Call::SyncData, 1, ENOSPC}, 101, "Disk full"},
+        FailureCase{"CloseError", Start::Open, Operation::Close, Fault{Call::Close, 1, EIO}, EIO, "I/O error 5"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(RecordFile, OpenErrorsMapOntoTheirRows)
 {
@@ -124,89 +164,6 @@ TEST(RecordFile, AnInterruptedOpenIsRepeatedAndAnInterruptedCloseStillCloses)
     EXPECT_EQ(fault.Calls(Call::Close), 1);
     EXPECT_FALSE(file.TakeStatus());
 }
-
-// Each operation's failure, raised or only recorded as the status.
-struct ModeCase {
-    const char* name;
-    int code;
-    void (*run)(RecordFile& file, const TempFolder& folder, OnFailure onFailure);
-};
-
-class RecordFileFailureModes : public testing::TestWithParam<ModeCase> {};
-
-TEST_P(RecordFileFailureModes, RaiseThrowsTheCodeAndRecordKeepsItAsTheStatus)
-{
-    for (const OnFailure onFailure : {OnFailure::Raise, OnFailure::Record}) {
-        TempFolder folder;
-        folder.Write("r.dat", Pattern());
-        folder.Write("short.dat", std::vector<unsigned char>(10, 1));
-        RecordFile file(kSize);
-        file.Bind(folder.Path("r.dat"));
-        int raised = 0;
-        try {
-            GetParam().run(file, folder, onFailure);
-        } catch (const InOutError& error) {
-            raised = error.Code();
-        }
-        const auto status = file.TakeStatus();
-        if (onFailure == OnFailure::Raise) {
-            EXPECT_EQ(raised, GetParam().code);
-            EXPECT_FALSE(status);
-        } else {
-            EXPECT_EQ(raised, 0);
-            ASSERT_TRUE(status);
-            EXPECT_EQ(status->Code(), GetParam().code);
-        }
-        EXPECT_EQ(folder.Read("r.dat"), Pattern()) << "a failure changes no byte of the file";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Operations, RecordFileFailureModes,
-    testing::Values(
-        ModeCase{"ReadWhenClosed", 103,
-                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
-                     std::vector<unsigned char> record(kSize, 9);
-                     file.Read(record.data(), onFailure);
-                     EXPECT_EQ(record, std::vector<unsigned char>(kSize, 9));
-                 }},
-        ModeCase{"WriteWhenClosed", 103,
-                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) { file.Write(Pattern().data(), onFailure); }},
-        ModeCase{"CloseWhenClosed", 103, [](RecordFile& file, const TempFolder&, OnFailure onFailure) { file.Close(onFailure); }},
-        ModeCase{"CreateWhereAFileIs", EEXIST,
-                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) { file.Create(IfExists::Fail, onFailure); }},
-        ModeCase{"ReadOfAShortFile", 100,
-                 [](RecordFile& file, const TempFolder& folder, OnFailure onFailure) {
-                     file.Bind(folder.Path("short.dat"));
-                     file.OpenExisting();
-                     std::vector<unsigned char> record(kSize);
-                     file.Read(record.data(), onFailure);
-                 }},
-        ModeCase{"ReadError", EIO,
-                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
-                     file.OpenExisting();
-                     std::vector<unsigned char> record(kSize);
-                     ScopedFault fault({.faults = {{Call::ReadAt, 1, EIO}}});
-                     file.Read(record.data(), onFailure);
-                 }},
-        ModeCase{"WriteOfNothing", 101,
-                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
-                     file.OpenExisting();
-                     ScopedFault fault({.faults = {{Call::WriteAt, 1, 0}}});
-                     file.Write(std::vector<unsigned char>(kSize).data(), onFailure);
-                 }},
-        ModeCase{"WriteError", 101,
-                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
-                     file.OpenExisting();
-                     ScopedFault fault({.faults = {{Call::WriteAt, 1, ENOSPC}}});
-                     file.Write(std::vector<unsigned char>(kSize).data(), onFailure);
-                 }},
-        ModeCase{"CloseError", EIO,
-                 [](RecordFile& file, const TempFolder&, OnFailure onFailure) {
-                     file.OpenExisting();
-                     ScopedFault fault({.faults = {{Call::Close, 1, EIO}}});
-                     file.Close(onFailure);
-                 }}),
-    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 TEST(RecordFile, RecordedFailureIsTakenOnceAndRaisesNothing)
 {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small reader of BMP files for tests: the header fields and, for 24-bit BI_RGB, the pixels.
+// A small reader of BMP files for tests: the header fields and, for 8- and 24-bit BI_RGB, the pixels.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +22,7 @@ struct BmpImage {
     std::int32_t height = 0;      // as stored: positive for bottom-up rows
     std::uint16_t bitCount = 0;
     std::uint32_t compression = 0;
-    std::vector<Rgb> pixels;      // top row first; filled only for 24-bit BI_RGB
+    std::vector<Rgb> pixels;      // top row first; filled only for 8- and 24-bit BI_RGB
 
     // Pixel (x, y) with y = 0 the top row, as the picture is shown.
     const Rgb& At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }

@@ -4,7 +4,7 @@
 #include "tests/support/window_fixture.h"
 
 #include "main_window/artwork.h"
-#include "main_window/keyboard_layout.h"
+#include "main_window/control_rows.h"
 #include "platform/activation.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -35,10 +35,28 @@ QPoint MiddleOf(const QWidget* control)
 
 QPoint KeyPoint(char ch)
 {
+    // The tiles' top-left corners as the window's layout table gives them, row by row; a key is
+    // clicked in the middle of its 26 x 25 tile, the space bar in the middle of its 181 x 23.
+    struct Tile {
+        char letter;
+        int left;
+        int top;
+    };
+    static const Tile tiles[] = {
+        {'Q', 17, 307},  {'W', 46, 307},  {'E', 76, 307},  {'R', 106, 307}, {'T', 134, 307}, {'Y', 162, 307},
+        {'U', 190, 307}, {'I', 220, 307}, {'O', 249, 307}, {'P', 277, 307},
+        {'A', 30, 335},  {'S', 60, 335},  {'D', 90, 335},  {'F', 118, 335}, {'G', 146, 335}, {'H', 174, 335},
+        {'J', 203, 335}, {'K', 231, 335}, {'L', 259, 335},
+        {'Z', 40, 363},  {'X', 72, 363},  {'C', 102, 363}, {'V', 132, 363}, {'B', 162, 363}, {'N', 191, 363},
+        {'M', 221, 363},
+    };
     if (ch == ' ')
-        return {154, 403};
-    const KeyPlace& place = KeyPlaceOf(ch);
-    return {place.tileLeft + 13, place.tileTop + 12};
+        return {64 + 90, 392 + 11};
+    for (const Tile& tile : tiles)
+        if (tile.letter == ch)
+            return {tile.left + 13, tile.top + 12};
+    ADD_FAILURE() << "no key makes '" << ch << "'";
+    return {};
 }
 
 WindowTest::WindowTest() { RegisterFontsOnce(); }
@@ -154,12 +172,8 @@ QColor WindowTest::PixelAt(QPoint at) const { return Screenshot().pixelColor(at)
 std::string WindowTest::SlotText() const
 {
     const Controls& c = m_form->Parts();
-    const Panel* panels[] = {c.Panel1, c.Panel2,  c.Panel3,  c.Panel4,  c.Panel5,  c.Panel6,  c.Panel7, c.Panel8,
-                             c.Panel9, c.Panel10, c.Panel11, c.Panel12, c.Panel13, c.Panel14, c.Panel15};
-    const Label* labels[] = {c.Label1,  c.Label13, c.Label14, c.Label15, c.Label16, c.Label17, c.Label18, c.Label19,
-                             c.Label20, c.Label21, c.Label22, c.Label23, c.Label42, c.Label43, c.Label44};
     std::string text;
-    for (int k = 0; k < 15 && panels[k]->Shown(); ++k)
-        text += labels[k]->Caption().toStdString();
+    for (int k = 0; k < 15 && (c.*kSlotPanels[k])->Shown(); ++k)
+        text += (c.*kSlotLabels[k])->Caption().toStdString();
     return text;
 }

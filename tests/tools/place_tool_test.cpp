@@ -62,8 +62,9 @@ TEST(PlaceTool, WrongUseAndUnreadableFilesExitWithTwo)
         {{"import", folder.Path("geen.csv")}, "kan \"" + folder.Path("geen.csv") + "\" niet lezen: bestaat niet\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
         const ToolRun run = RunTool(c.arguments);
-        EXPECT_EQ(run.status, 2) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.errors, "vendrimo-plaatsen: " + c.message);
         EXPECT_EQ(run.out, "");
     }

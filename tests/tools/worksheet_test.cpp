@@ -415,6 +415,7 @@ TEST(Worksheet, BadInputGetsItsMessageAndNoFile)
         folder.Write("plaatsen.dat", BytesOf(c.table));
         std::vector<std::string> arguments = {"worksheet", "--bestand", list, folder.Path("werkblad.pdf")};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(testing::PrintToString(c.options) + " for " + c.message);
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.status, c.status) << c.message;
         EXPECT_EQ(run.errors, c.message);
@@ -441,6 +442,7 @@ TEST(Worksheet, AnUnwritableTargetIsLeftAsItWas)
         {"map.pdf", "kan \"map.pdf\" niet schrijven: het is geen gewoon bestand"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
         const ToolRun run = RunTool({"worksheet", c.target});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.errors, "vendrimo-plaatsen: " + c.message + "\n");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading bitmap files: the error texts for missing, short, foreign, hostile and cut-off files,
-// and the pixels of a good one.
+// and the pixels of good ones.
 #include "platform/picture_file.h"
 #include "platform/platform_error.h"
 #include "tests/support/temp_folder.h"
@@ -49,6 +49,45 @@ Bytes Bitmap24(int width, int height, const std::vector<std::vector<std::uint32_
     return bytes;
 }
 
+// An 8-bit BI_RGB file with a BITMAPINFOHEADER and `palette` (RGB values) as its colours used;
+// `rows` are palette indices, top row first, stored as in Bitmap24, each padded to four bytes
+// with `padding`. `compression` 1 (run-length) takes `rle` as the pixel data instead.
+Bytes Bitmap8(int width, int height, const std::vector<std::uint32_t>& palette,
+              const std::vector<std::vector<unsigned char>>& rows, unsigned char padding = 0, int compression = 0,
+              const Bytes& rle = {})
+{
+    const int rowBytes = (width + 3) / 4 * 4;
+    const int count = height < 0 ? -height : height;
+    const std::size_t start = 54 + 4 * palette.size();
+    Bytes bytes(start, 0);
+    if (compression == 0)
+        bytes.resize(start + std::size_t(rowBytes) * count, padding);
+    else
+        bytes.insert(bytes.end(), rle.begin(), rle.end());
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    Put(bytes, 2, std::uint32_t(bytes.size()), 4);
+    Put(bytes, 10, std::uint32_t(start), 4);
+    Put(bytes, 14, 40, 4);
+    Put(bytes, 18, std::uint32_t(width), 4);
+    Put(bytes, 22, std::uint32_t(height), 4);
+    Put(bytes, 26, 1, 2);
+    Put(bytes, 28, 8, 2);
+    Put(bytes, 30, std::uint32_t(compression), 4);
+    Put(bytes, 46, std::uint32_t(palette.size()), 4);
+    for (std::size_t k = 0; k < palette.size(); ++k)
+        Put(bytes, 54 + 4 * k, palette[k], 3); // blue, green, red, then a zero byte
+    for (int y = 0; compression == 0 && y < count; ++y) {
+        const int stored = height < 0 ? y : count - 1 - y;
+        for (int x = 0; x < width; ++x)
+            bytes[start + std::size_t(stored) * rowBytes + std::size_t(x)] = rows[y][x];
+    }
+    return bytes;
+}
+
+// A run-length coded 8-bit picture of any size in a few bytes: nothing but an end of bitmap.
+Bytes Blank8(int width, int height) { return Bitmap8(width, height, {0x000000, 0xFFFFFF}, {}, 0, 1, {0, 1}); }
+
 const std::vector<std::vector<std::uint32_t>> kThreeByTwo = {
     {0xFF0000, 0x00FF00, 0x0000FF},
     {0x800000, 0xFFFFFF, 0x102030},
@@ -57,12 +96,12 @@ const std::vector<std::vector<std::uint32_t>> kThreeByTwo = {
 struct FileCase {
     const char* what;
     std::optional<Bytes> bytes; // none: no file at all
-    const char* error;          // null: loads
+    const char* error;          // null: it loads
 };
 
 } // namespace
 
-TEST(PictureFile, BadFilesFailWithTheReadersText)
+TEST(PictureFile, FilesLoadOrFailWithTheReadersText)
 {
     Bytes truncated = Bitmap24(3, 2, kThreeByTwo);
     truncated.resize(truncated.size() - 4);
@@ -89,6 +128,9 @@ TEST(PictureFile, BadFilesFailWithTheReadersText)
         {"7 bits a pixel", oddBitCount, "Bitmap image is not valid"},
         {"unknown info header", unknownHeader, "Bitmap image is not valid"},
         {"cut off", truncated, "Bitmap image is not valid"},
+        // The size limit alone: files that pass every other check.
+        {"4096 x 4096, run-length coded", Blank8(4096, 4096), nullptr},
+        {"4097 x 4096, run-length coded", Blank8(4097, 4096), "Bitmap image is not valid"},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,10 +139,11 @@ TEST(PictureFile, BadFilesFailWithTheReadersText)
         if (c.bytes)
             folder.Write("x.bmp", *c.bytes);
         try {
-            LoadPictureFile("x.bmp");
-            ADD_FAILURE() << "loaded";
+            const QImage image = LoadPictureFile("x.bmp");
+            EXPECT_EQ(c.error, nullptr) << "loaded";
+            EXPECT_FALSE(image.isNull());
         } catch (const PlatformError& error) {
-            EXPECT_EQ(error.Text(), c.error);
+            EXPECT_EQ(error.Text(), c.error ? c.error : "(loads)");
         }
     }
 }
@@ -125,16 +168,35 @@ TEST(PictureFile, AnEmptyFileIsAnEmptyPicture)
 
 TEST(PictureFile, RowsComeOutTopRowFirstInPlainColours)
 {
-    for (const int height : {2, -2}) {
-        SCOPED_TRACE(height < 0 ? "top-down" : "bottom-up");
+    // The 8-bit rows are padded with an index the palette has, and index 9 lies past its two
+    // colours: it shows black.
+    const std::vector<std::uint32_t> palette = {0x102030, 0xF0E0D0};
+    const std::vector<std::vector<unsigned char>> indices = {{1, 0, 9}, {0, 1, 1}};
+    const std::vector<std::vector<std::uint32_t>> indexed = {{0xF0E0D0, 0x102030, 0x000000},
+                                                             {0x102030, 0xF0E0D0, 0xF0E0D0}};
+    // Run-length data that ends after a run of two at the bottom left: the rest is colour 0.
+    const std::vector<std::vector<std::uint32_t>> skipped = {{0x102030, 0x102030, 0x102030},
+                                                             {0xF0E0D0, 0xF0E0D0, 0x102030}};
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const std::vector<std::vector<std::uint32_t>>& rows;
+    } cases[] = {
+        {"24-bit bottom-up", Bitmap24(3, 2, kThreeByTwo), kThreeByTwo},
+        {"24-bit top-down", Bitmap24(3, -2, kThreeByTwo), kThreeByTwo},
+        {"8-bit bottom-up", Bitmap8(3, 2, palette, indices, 1), indexed},
+        {"8-bit top-down", Bitmap8(3, -2, palette, indices, 1), indexed},
+        {"8-bit run-length, cut short", Bitmap8(3, 2, palette, {}, 0, 1, {2, 1, 0, 1}), skipped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         TempFolder folder;
-        folder.Write("good.bmp", Bitmap24(3, height, kThreeByTwo));
+        folder.Write("good.bmp", c.bytes);
         const QImage image = LoadPictureFile(folder.Path("good.bmp"));
         ASSERT_EQ(image.size(), QSize(3, 2));
         EXPECT_EQ(image.format(), QImage::Format_RGB32);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
-                EXPECT_EQ(image.pixel(x, y), 0xFF000000u | kThreeByTwo[y][x]) << x << "," << y;
-        EXPECT_EQ(image.pixel(0, 1), 0xFF800000u) << "the bottom-left pixel gives the see-through colour";
+                EXPECT_EQ(image.pixel(x, y), 0xFF000000u | c.rows[y][x]) << x << "," << y;
     }
 }
