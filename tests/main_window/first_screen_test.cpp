@@ -3,6 +3,7 @@
 // The first screen as a player sees it, read from the window's pixels.
 #include "tests/support/window_fixture.h"
 
+#include "platform/font_setup.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/picture.h"
@@ -107,9 +108,12 @@ TEST_F(FirstScreen, FixedCaptionsShowWhatTheirFontDraws)
     cases.push_back({c.Label39, 11, Qt::white});            // OPNIEUW
     cases.push_back({c.Label41, 11, Qt::white});            // STOPPEN
     cases.push_back({c.Label57, 11, QColor(255, 255, 0)});  // Spatie
+    // The first screen adds no font; the expected captions need the bundled face.
+    for (const Case& item : cases)
+        EXPECT_TRUE(item.label->ShowsCaptionPicture()) << item.label->Caption().toStdString() << ": no text to draw on the first screen";
+    EnsureBundledFonts();
     for (const Case& item : cases) {
         SCOPED_TRACE(item.label->Caption().toStdString());
-        EXPECT_TRUE(item.label->ShowsCaptionPicture()) << "no text to draw on the first screen";
         QFont font("Liberation Sans");
         font.setPixelSize(item.pixels);
         font.setBold(true);
