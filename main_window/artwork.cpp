@@ -1,31 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Built-in pictures come from the program's read-only data, baked by the build; the fonts are
-// registered from the program's resources.
+// Built-in pictures and captions come from the program's read-only data, made by the build.
 #include "main_window/artwork.h"
 
+#include "built_in_captions.h"
 #include "built_in_pictures.h"
-#include "platform/font_setup.h"
 
 namespace {
 
-QFont FontOf(const char* family, int pixels, Weight weight)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setWeight(weight == Weight::Bold ? QFont::Bold : QFont::Normal);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
-}
+enum class Palette { AsDesigned, SeeThrough };
 
 // The pixels stay where they are: a QImage over read-only data copies nothing until written to.
-QImage Wrap(const BakedPicture& baked)
+QImage Wrap(const BakedPicture& baked, Palette palette = Palette::AsDesigned)
 {
     static const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
                                              QImage::Format_Indexed8};
     QImage image(baked.pixels, baked.width, baked.height, baked.bytesPerLine, formats[static_cast<int>(baked.format)]);
-    if (baked.format == BakedFormat::Indexed)
-        image.setColorTable(QList<QRgb>(baked.colours, baked.colours + baked.colourCount));
+    if (baked.format == BakedFormat::Indexed) {
+        const unsigned int* colours = palette == Palette::SeeThrough ? baked.seeThroughColours : baked.colours;
+        image.setColorTable(QList<QRgb>(colours, colours + baked.colourCount));
+    }
     return image;
 }
 
@@ -57,7 +51,16 @@ int Index(PictureSize size) { return size == PictureSize::Double ? 1 : 0; }
 
 QImage BuiltInPicture(Artwork artwork, PictureSize size)
 {
+    if (artwork == Artwork::Map && size == PictureSize::Single)
+        return Unpacked(BuiltInMap());
     return Wrap(*kPictures[Index(size)][static_cast<int>(artwork)]);
+}
+
+RunPicture BuiltInMap()
+{
+    const BakedPicture& map = vendrimo_picture_map_baked;
+    const auto* rowStarts = reinterpret_cast<const unsigned int*>(map.pixels);
+    return {map.width, map.height, map.colours, rowStarts, rowStarts + map.height + 1};
 }
 
 QImage StagePicture(int stage, PictureSize size)
@@ -66,14 +69,16 @@ QImage StagePicture(int stage, PictureSize size)
     return Wrap(*kStages[Index(size)][stage - 1]);
 }
 
-QImage StackedStages(PictureSize size) { return Wrap(*kStacks[Index(size)]); }
-
-void RegisterBundledFonts()
+QImage SeeThroughStagePicture(int stage, PictureSize size)
 {
-    UseOnlyBundledFonts({":/assets/fonts/LiberationSans-Regular.ttf", ":/assets/fonts/LiberationSans-Bold.ttf",
-                         ":/assets/fonts/DejaVuSans-Bold.ttf"});
+    Q_ASSERT(stage >= 1 && stage <= 13);
+    return Wrap(*kStages[Index(size)][stage - 1], Palette::SeeThrough);
 }
 
-QFont SansSerifFont(int pixels, Weight weight) { return FontOf("Liberation Sans", pixels, weight); }
-QFont ArialFont(int pixels, Weight weight) { return FontOf("Liberation Sans", pixels, weight); }
-QFont ArialBlackFont(int pixels) { return FontOf("DejaVu Sans", pixels, Weight::Bold); }
+QImage StackedStages(PictureSize size) { return Wrap(*kStacks[Index(size)]); }
+
+QImage CaptionPicture(const char* text, const CaptionLook& look)
+{
+    const int index = FixedCaptionIndex(text, look);
+    return index < 0 ? QImage() : Wrap(vendrimo_caption_pictures[index]);
+}

@@ -3,7 +3,10 @@
 // The pictures and fonts compiled into the program.
 #pragma once
 
-#include <QFont>
+#include "main_window/fixed_captions.h"
+#include "main_window/fonts.h"
+#include "platform/run_picture.h"
+
 #include <QImage>
 
 enum class Artwork { Map, KeyTile, Button, Marker, Icon };
@@ -14,21 +17,19 @@ enum class PictureSize { Single, Double };
 
 // A built-in picture, read in place from the program's read-only data (no copy, nothing decoded).
 // The map is already stretched to its control's 601 x 699 (1202 x 1398 at double size) with its
-// see-through colour transparent; the others are as designed.
+// see-through colour transparent; the others are as designed. The single-size map is kept as runs
+// of pixels (BuiltInMap), and this unpacks a copy of it.
 QImage BuiltInPicture(Artwork artwork, PictureSize size = PictureSize::Single);
+// The single-size map as it is kept: runs of pixels, read in place.
+RunPicture BuiltInMap();
 // Gallows stage 1..13 as designed: an 8-bit picture whose green background is still green.
 QImage StagePicture(int stage, PictureSize size = PictureSize::Single);
+// The same with its background transparent, as a see-through picture control draws it.
+QImage SeeThroughStagePicture(int stage, PictureSize size = PictureSize::Single);
 // All thirteen stages as they lie stacked on the first screen, within stage 13's control, with
 // their see-through background transparent.
 QImage StackedStages(PictureSize size = PictureSize::Single);
 
-// Registers the bundled font files, so every machine draws the same glyphs. Call once at start.
-void RegisterBundledFonts();
-
-enum class Weight { Regular, Bold };
-
-// The window's fonts, by pixel height so the layout does not move with the screen's DPI:
-// the sans-serif UI face, its Arial stand-in, and a heavy face for Arial Black.
-QFont SansSerifFont(int pixels, Weight weight = Weight::Regular);
-QFont ArialFont(int pixels, Weight weight = Weight::Regular);
-QFont ArialBlackFont(int pixels);
+// A fixed caption (fixed_captions.h) as its opaque label draws it on an unscaled screen, made by
+// the build; null for any other caption or look.
+QImage CaptionPicture(const char* text, const CaptionLook& look);

@@ -20,7 +20,6 @@
 
 namespace {
 
-const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kTeal(0, 128, 128);
@@ -49,11 +48,21 @@ Picture* KeyTile(QWidget* form, char letter, const Art& tile)
     return NewPicture(form, {place.tileLeft, place.tileTop, 26, 25}, tile);
 }
 
+// An opaque label of a fixed caption, showing the picture of it that the build made.
+Label* FixedCaptionLabel(QWidget* parent, QPoint position, const char* text, const CaptionLook& look,
+                         QColor background = QColor())
+{
+    auto* label = new Label(parent, position, text, SansSerifFont(look.pixels, look.weight), QColor(look.text),
+                            Background::Opaque, background);
+    label->SetCaptionPicture(CaptionPicture(text, look));
+    return label;
+}
+
 Label* KeyCaption(QWidget* form, char letter)
 {
     const KeyPlace& place = KeyPlaceOf(letter);
-    return new Label(form, {place.captionLeft, place.captionTop}, QString(QChar::fromLatin1(letter)),
-                     SansSerifFont(13, Weight::Bold), kYellow, Background::Opaque);
+    const char text[] = {letter, '\0'};
+    return FixedCaptionLabel(form, {place.captionLeft, place.captionTop}, text, kKeyCaptionLook);
 }
 
 Picture* Button(QWidget* parent, int left, int top, const Art& button)
@@ -61,15 +70,17 @@ Picture* Button(QWidget* parent, int left, int top, const Art& button)
     return NewPicture(parent, {left, top, 92, 23}, button);
 }
 
-Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption, Background background = Background::Opaque)
+Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption)
 {
-    return new Label(parent, {left, top}, caption, SansSerifFont(11, Weight::Bold), kWhite, background);
+    return FixedCaptionLabel(parent, {left, top}, caption, kButtonCaptionLook);
 }
 
+// A stage, its background already see-through: nothing of its pixels is read until it is drawn.
 Picture* Stage(QWidget* form, QRect geometry, int stage)
 {
-    return NewPicture(form, geometry, {StagePicture(stage), StagePicture(stage, PictureSize::Double)}, Stretch::No,
-                      SeeThrough::Yes);
+    auto* picture = new Picture(form, geometry, Stretch::No, SeeThrough::Yes);
+    picture->SetPreparedPicture(SeeThroughStagePicture(stage), SeeThroughStagePicture(stage, PictureSize::Double));
+    return picture;
 }
 
 Panel* Slot(QWidget* form, int slot)
@@ -98,7 +109,7 @@ void CreateControls(QWidget* form, Controls& c)
     const Art button = ArtOf(Artwork::Button); // shared by the buttons and the space bar
 
     c.Image1 = new Picture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, Stretch::Yes, SeeThrough::Yes);
-    c.Image1->SetPreparedPicture(BuiltInPicture(Artwork::Map), BuiltInPicture(Artwork::Map, PictureSize::Double));
+    c.Image1->SetPreparedPicture(BuiltInMap(), BuiltInPicture(Artwork::Map, PictureSize::Double));
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 
@@ -140,7 +151,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Image14 = Stage(form, {89, 31, 217, 220}, 13);
     const auto stages = RowOf(c, kStagePictures);
     c.Image14->SetStackedPicture({stages.begin(), stages.end() - 1}, StackedStages(), StackedStages(PictureSize::Double));
-    c.Label57 = new Label(form, {136, 398}, "Spatie", SansSerifFont(11, Weight::Bold), kYellow, Background::Opaque, kGreen);
+    c.Label57 = FixedCaptionLabel(form, {136, 398}, "Spatie", kSpaceBarCaptionLook, kGreen);
 
     for (int slot = 1; slot <= kSlotCount; ++slot)
         c.*kSlotPanels[std::size_t(slot - 1)] = Slot(form, slot);
@@ -156,7 +167,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label49 = EditorText(editor, 16, 110, "Na het intypen van de plaats (maximaal 15 tekens)", defaultFont);
     c.Label50 = EditorText(editor, 16, 124, "klik op de kaart waar de plaats moet verschijnen", defaultFont);
     c.Image44 = Button(editor, 285, 598, button);
-    c.Label51 = ButtonCaption(editor, 312, 603, "KLAAR", Background::Transparent);
+    c.Label51 = new Label(editor, {312, 603}, "KLAAR", SansSerifFont(11, Weight::Bold), kWhite, Background::Transparent);
     c.Label52 = EditorText(editor, 240, 180, "Zorg ervoor dat er in de", SansSerifFont(11, Weight::Bold), kRed);
     c.Label53 = EditorText(editor, 240, 196, "lijst geen lege regels", SansSerifFont(11, Weight::Bold), kRed);
     c.Label54 = EditorText(editor, 240, 212, "voorkomen!", SansSerifFont(11, Weight::Bold), kRed);

@@ -5,6 +5,7 @@
 #include "platform/accessible_text.h"
 
 #include "platform/accessible_face.h"
+#include "platform/font_setup.h"
 #include "platform/label.h"
 
 #include <QFontMetrics>
@@ -44,6 +45,7 @@ QRect CaptionText::characterRect(int offset) const
     const QString caption = Caption();
     if (!label || !label->isVisible() || offset < 0 || offset >= caption.size())
         return {};
+    EnsureBundledFonts();
     const QFontMetrics metrics(label->font());
     int left = 0;
     for (int k = 0; k < offset; ++k)

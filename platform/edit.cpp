@@ -4,6 +4,7 @@
 #include "platform/edit.h"
 
 #include "platform/error_handler.h"
+#include "platform/font_setup.h"
 #include "platform/stacking.h"
 #include "platform/system_colours.h"
 #include "platform/text_code_page.h"
@@ -62,8 +63,16 @@ Edit::Edit(QWidget* parent, QRect geometry, CharCase charCase) : QLineEdit(paren
 
 void Edit::SetText(const QString& text)
 {
+    EnsureBundledFonts();
     if (text != this->text())
         setText(text);
+}
+
+// Its text is drawn from here on.
+void Edit::showEvent(QShowEvent* event)
+{
+    EnsureBundledFonts();
+    QLineEdit::showEvent(event);
 }
 
 void Edit::SetShown(bool shown)

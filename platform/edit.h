@@ -23,6 +23,9 @@ public:
 
     void SetShown(bool shown);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::function<void()> m_onChange;
 };

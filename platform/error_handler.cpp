@@ -4,6 +4,7 @@
 #include "platform/error_handler.h"
 
 #include "platform/accessible_events.h"
+#include "platform/font_setup.h"
 #include "platform/platform_error.h"
 #include "platform/text_code_page.h"
 
@@ -51,6 +52,7 @@ QString ApplicationTitle()
 
 void ShowErrorBox(const std::string& text)
 {
+    EnsureBundledFonts();
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FromWindows1252(MessageBoxText(text)), QMessageBox::Ok);
     // While the box is open no click reaches the window, so no button can be pressed.
     NoteAccessibleChange();

@@ -7,7 +7,12 @@
 
 // Gives the font system an empty configuration of its own, so that neither the system's fonts
 // nor its font rules are read (every machine then draws the same glyphs, and start-up does not
-// parse the system's font configuration), and adds the font files at the given resource paths
-// without copying them. Call once, after the application object exists and before any text is
-// measured or drawn.
+// parse the system's font configuration), and notes the font files at the given resource paths.
+// They are added, without copying them, when text is first measured or drawn: a start-up that
+// draws no text reads no font. Call once, after the application object exists and before any
+// text is measured or drawn.
 void UseOnlyBundledFonts(std::initializer_list<const char*> resourcePaths);
+
+// Adds the noted font files unless they are added already. Every control calls it before it
+// measures or draws text; text fields that laid out their text before are laid out again.
+void EnsureBundledFonts();

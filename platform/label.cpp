@@ -4,9 +4,28 @@
 #include "platform/label.h"
 
 #include "platform/accessible_events.h"
+#include "platform/font_setup.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+
+namespace {
+
+// Text is hinted to whole pixels only while no screen is scaled, so a picture of text drawn on
+// an unscaled screen shows what drawing it would show only then.
+bool NoScreenScaled(const QWidget* widget)
+{
+    if (widget->devicePixelRatioF() != 1)
+        return false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() != 1)
+            return false;
+    return true;
+}
+
+} // namespace
 
 Label::Label(QWidget* parent, QPoint position, const QString& caption, const QFont& font, QColor textColour,
              Background background, QColor backgroundColour)
@@ -40,6 +59,31 @@ void Label::SetTextColour(QColor colour)
     update();
 }
 
+void Label::SetCaptionPicture(const QImage& picture)
+{
+    if (m_background != Background::Opaque)
+        return;
+    m_picture = picture;
+    m_pictureCaption = m_caption;
+    m_pictureText = m_textColour;
+    m_pictureFill = Fill();
+    m_fitted = false;
+}
+
+QColor Label::Fill() const
+{
+    return m_backgroundColour.isValid() ? m_backgroundColour : parentWidget()->palette().color(parentWidget()->backgroundRole());
+}
+
+// The picture shows what the label would draw: the same caption in the same colours, unscaled.
+bool Label::PictureFits() const
+{
+    return !m_picture.isNull() && m_caption == m_pictureCaption && m_textColour == m_pictureText &&
+           Fill() == m_pictureFill && NoScreenScaled(this);
+}
+
+bool Label::ShowsCaptionPicture() const { return PictureFits() && size() == m_picture.size(); }
+
 // The width is the sum of the characters' advances: captions are drawn without kerning, and
 // this needs no text shaping, which would cost more than everything else a label does.
 // A label is measured only once it is about to be seen: measuring loads the glyphs of its font,
@@ -53,6 +97,11 @@ void Label::showEvent(QShowEvent*)
 void Label::FitToText()
 {
     m_fitted = true;
+    if (PictureFits()) {
+        resize(m_picture.size());
+        return;
+    }
+    EnsureBundledFonts();
     const QFontMetrics metrics(font());
     int width = 0;
     for (QChar ch : m_caption)
@@ -63,11 +112,13 @@ void Label::FitToText()
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_background == Background::Opaque) {
-        const QColor fill = m_backgroundColour.isValid() ? m_backgroundColour
-                                                         : parentWidget()->palette().color(parentWidget()->backgroundRole());
-        painter.fillRect(rect(), fill);
+    if (ShowsCaptionPicture()) {
+        painter.drawImage(0, 0, m_picture);
+        return;
     }
+    EnsureBundledFonts();
+    if (m_background == Background::Opaque)
+        painter.fillRect(rect(), Fill());
     painter.setPen(m_textColour);
     painter.setFont(font());
     painter.drawText(0, QFontMetrics(font()).ascent(), m_caption);

@@ -7,6 +7,7 @@
 #include "platform/graphic_control.h"
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 enum class Background { Opaque, Transparent };
@@ -22,16 +23,30 @@ public:
     void SetTextColour(QColor colour);
     QColor TextColour() const { return m_textColour; }
 
+    // A picture of this opaque label exactly as it draws itself now on an unscaled screen, made
+    // beforehand. While the caption and colours stay as they are now and no screen is scaled, the
+    // label takes the picture's size and shows the picture instead of measuring and drawing text.
+    void SetCaptionPicture(const QImage& picture);
+    // Whether the label shows its caption picture rather than drawing its text.
+    bool ShowsCaptionPicture() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void FitToText();
+    QColor Fill() const;
+    bool PictureFits() const;
 
     QString m_caption;
     QColor m_textColour;
     Background m_background;
     QColor m_backgroundColour;
     bool m_fitted = false; // sized to the caption it has
+    // The caption picture and the caption and colours it shows.
+    QImage m_picture;
+    QString m_pictureCaption;
+    QColor m_pictureText;
+    QColor m_pictureFill;
 };

@@ -4,12 +4,14 @@
 #include "platform/list_box.h"
 
 #include "platform/error_handler.h"
+#include "platform/font_setup.h"
 #include "platform/stacking.h"
 #include "platform/system_colours.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace {
 
@@ -42,7 +44,8 @@ public:
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight) : QListWidget(parent)
+ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight)
+    : QListWidget(parent), m_itemCount(itemCount), m_texts(itemCount)
 {
     setGeometry(geometry);
     QPalette colours = palette();
@@ -56,8 +59,6 @@ ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight)
     setUniformItemSizes(true);
     setItemDelegate(new FixedHeightDelegate(this, itemHeight));
     viewport()->installEventFilter(new DragSelectionBlocker(this));
-    for (int k = 0; k < itemCount; ++k)
-        addItem(QString());
     // Setting "no current item" through the view stops Qt from making the first item current,
     // though unselected, when the list first takes the focus: the index stays -1 until a choice.
     setCurrentIndex(QModelIndex());
@@ -66,17 +67,45 @@ ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight)
 
 QString ListBox::ItemText(int index) const
 {
+    if (!m_itemsMade)
+        return index >= 0 && index < m_itemCount ? m_texts.at(index) : QString();
     const QListWidgetItem* entry = item(index);
     return entry ? entry->text() : QString();
 }
 
 void ListBox::SetItemText(int index, const QString& text)
 {
-    if (QListWidgetItem* entry = item(index))
+    if (!m_itemsMade) {
+        if (index >= 0 && index < m_itemCount)
+            m_texts[index] = text;
+    } else if (QListWidgetItem* entry = item(index)) {
         entry->setText(text);
+    }
 }
 
-void ListBox::SetItemIndex(int index) { setCurrentRow(index >= 0 && index < count() ? index : -1); }
+void ListBox::SetItemIndex(int index)
+{
+    const bool valid = index >= 0 && index < m_itemCount;
+    if (valid)
+        MakeItems();
+    setCurrentRow(valid ? index : -1);
+}
+
+void ListBox::MakeItems()
+{
+    if (m_itemsMade)
+        return;
+    m_itemsMade = true;
+    EnsureBundledFonts(); // the items are laid out in the font they are drawn in
+    addItems(std::exchange(m_texts, {}));
+}
+
+// Its items are seen from here on.
+void ListBox::showEvent(QShowEvent* event)
+{
+    MakeItems();
+    QListWidget::showEvent(event);
+}
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {

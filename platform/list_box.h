@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QStringList>
 #include <functional>
 
 class ListBox : public QListWidget {
@@ -14,7 +15,7 @@ public:
     // never when code sets the selection or an item's text.
     void SetOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
 
-    int ItemCount() const { return count(); }
+    int ItemCount() const { return m_itemCount; }
     QString ItemText(int index) const;
     // Replacing an item's text leaves the selection where it was.
     void SetItemText(int index, const QString& text);
@@ -24,9 +25,17 @@ public:
     void SetItemIndex(int index);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void MakeItems();
+
     std::function<void()> m_onClick;
+    int m_itemCount;
+    // Until the list is first shown or an item is selected, the items are these texts alone:
+    // the list starts hidden, and its items would cost more to make than the rest of it.
+    QStringList m_texts;
+    bool m_itemsMade = false;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/picture_file.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <memory>
@@ -74,6 +75,7 @@ Picture::Picture(QWidget* parent, QRect geometry, Stretch stretch, SeeThrough se
 void Picture::SetPicture(const QImage& image, const QImage& doubleSize)
 {
     m_givenPrepared = false;
+    m_runs = {};
     m_image = image;
     m_double = doubleSize;
     Prepare();
@@ -83,9 +85,21 @@ void Picture::SetPicture(const QImage& image, const QImage& doubleSize)
 void Picture::SetPreparedPicture(const QImage& image, const QImage& doubleSize)
 {
     m_givenPrepared = true;
+    m_runs = {};
     m_image = image;
     m_double = doubleSize;
-    m_own = {image, doubleSize, QImage(), 0};
+    m_own = {image, doubleSize, QImage(), 0, {}};
+    m_preparedFor = size();
+    update();
+}
+
+void Picture::SetPreparedPicture(const RunPicture& runs, const QImage& doubleSize)
+{
+    m_givenPrepared = true;
+    m_runs = runs;
+    m_image = QImage();
+    m_double = doubleSize;
+    m_own = {QImage(), doubleSize, QImage(), 0, runs};
     m_preparedFor = size();
     update();
 }
@@ -95,7 +109,7 @@ void Picture::SetStackedPicture(std::vector<Picture*> below, const QImage& stack
     for (Picture* picture : below)
         picture->m_stackTop = this;
     m_stackBelow = std::move(below);
-    m_stack = {stacked, doubleSize, QImage(), 0};
+    m_stack = {stacked, doubleSize, QImage(), 0, {}};
     update();
 }
 
@@ -103,7 +117,7 @@ void Picture::LoadFromFile(const std::string& fileName) { SetPicture(LoadPicture
 
 void Picture::Prepare()
 {
-    m_own = {PreparePicture(m_image, m_stretch == Stretch::Yes ? size() : m_image.size(), m_seeThrough), QImage(), QImage(), 0};
+    m_own = {PreparePicture(m_image, m_stretch == Stretch::Yes ? size() : m_image.size(), m_seeThrough), QImage(), QImage(), 0, {}};
     m_preparedFor = size();
 }
 
@@ -130,10 +144,10 @@ const QImage& Picture::OnScreen(Drawing& drawing, qreal ratio)
     if (drawing.ratio == ratio)
         return drawing.onScreen;
     const bool doubled = ratio != 1 && !drawing.atTwo.isNull();
-    QImage pixels = doubled ? drawing.atTwo : drawing.atOne;
+    QImage pixels = doubled ? drawing.atTwo : drawing.runs ? Unpacked(drawing.runs) : drawing.atOne;
     if (pixels.format() == QImage::Format_Indexed8)
         pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QSize device = (QSizeF(drawing.atOne.size()) * ratio).toSize();
+    const QSize device = (QSizeF(drawing.Size()) * ratio).toSize();
     if (doubled && pixels.size() != device)
         pixels = pixels.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     drawing.onScreen = pixels;
@@ -159,15 +173,38 @@ bool Picture::DrawsStack() const
     return true;
 }
 
-void Picture::paintEvent(QPaintEvent*)
+namespace {
+
+// Unpacks the rows of `runs` that `area` covers, a band of rows at a time, and draws them.
+void DrawRuns(QPainter& painter, const RunPicture& runs, QRect area)
+{
+    constexpr int kBandRows = 32;
+    const int top = std::max(area.top(), 0);
+    const int end = std::min(area.bottom() + 1, runs.height);
+    QImage band = UnpackBand(runs, kBandRows);
+    for (int y = top; y < end; y += kBandRows) {
+        const int rows = std::min(kBandRows, end - y);
+        UnpackRows(runs, y, rows, band);
+        painter.drawImage(QPoint(0, y), band, QRect(0, 0, runs.width, rows));
+    }
+}
+
+} // namespace
+
+void Picture::paintEvent(QPaintEvent* event)
 {
     if (m_stackTop && m_stackTop->DrawsStack())
         return; // the top of the stack draws these pixels
     const bool stacked = DrawsStack();
     Drawing& drawing = stacked ? m_stack : m_own;
-    if (drawing.atOne.isNull())
+    if (drawing.Size().isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
+    if (ratio == 1 && drawing.runs) {
+        QPainter painter(this);
+        DrawRuns(painter, drawing.runs, event->rect());
+        return;
+    }
     if (!stacked && ratio != 1)
         PreparedDouble();
     const QImage& pixels = OnScreen(drawing, ratio);
@@ -175,5 +212,5 @@ void Picture::paintEvent(QPaintEvent*)
     if (ratio == 1)
         painter.drawImage(0, 0, pixels);
     else
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(drawing.atOne.size())), pixels);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(drawing.Size())), pixels);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/graphic_control.h"
+#include "platform/run_picture.h"
 
 #include <QImage>
 #include <string>
@@ -25,6 +26,9 @@ public:
     // A picture already in the form it is drawn in: stretched to the control where it stretches,
     // see-through pixels transparent; `doubleSize` the same at twice the size.
     void SetPreparedPicture(const QImage& image, const QImage& doubleSize = QImage());
+    // The same, kept as runs of pixels; at ratio 1 it is unpacked a band of rows at a time as it
+    // is drawn.
+    void SetPreparedPicture(const RunPicture& runs, const QImage& doubleSize = QImage());
 
     // Pictures stacked under this one that together show `stacked` (prepared, within this
     // control): while all of them and this one are shown, and nothing else shown lies between
@@ -35,19 +39,24 @@ public:
     // Loads a bitmap file; a failure raises and leaves the picture it showed before.
     void LoadFromFile(const std::string& fileName);
 
-    const QImage& Image() const { return m_image; }
+    // The picture as given (unpacked, if given as runs).
+    QImage Image() const { return m_runs ? Unpacked(m_runs) : m_image; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // One picture as prepared for ratio 1 and for twice the size, and its pixels for the screen.
+    // One picture as prepared for ratio 1 (as pixels or as runs) and for twice the size, and its
+    // pixels for the screen.
     struct Drawing {
         QImage atOne;
         QImage atTwo;
         QImage onScreen; // made at the first paint on a screen of ratio `ratio`
         qreal ratio = 0;
+        RunPicture runs; // instead of atOne
+
+        QSize Size() const { return runs ? QSize(runs.width, runs.height) : atOne.size(); }
     };
 
     void Prepare();
@@ -59,6 +68,7 @@ private:
     SeeThrough m_seeThrough;
     bool m_givenPrepared = false;
     QImage m_image;      // as given
+    RunPicture m_runs;   // as given, instead of m_image
     QImage m_double;     // as given at twice the size
     QSize m_preparedFor; // the control's size the drawing was prepared for
     Drawing m_own;       // m_image masked and scaled

@@ -3,33 +3,31 @@
 // Qt stacks siblings in creation order; this keeps windowed controls above graphic ones.
 #include "platform/stacking.h"
 
-#include <QWidget>
+#include "platform/graphic_control.h"
 
-namespace {
-const char* const kWindowed = "vendrimoWindowed";
-}
+#include <QWidget>
 
 void StackNewControl(QWidget* control, ControlKind kind)
 {
     if (kind == ControlKind::Windowed) {
-        control->setProperty(kWindowed, true);
         control->raise();
         return;
     }
     QWidget* parent = control->parentWidget();
     if (!parent)
         return;
-    // The windowed siblings lie on top, so they are the last widgets among the parent's children;
-    // walking down from the top finds the lowest of them without asking every graphic control.
+    // The windowed siblings (every widget that is not a graphic control) lie on top, so they are
+    // the last widgets among the parent's children; walking down from the top finds the lowest of
+    // them without asking every graphic control.
     const QObjectList& siblings = parent->children();
     QWidget* lowestWindowed = nullptr;
     for (qsizetype i = siblings.size() - 1; i >= 0; --i) {
-        auto* widget = qobject_cast<QWidget*>(siblings.at(i));
-        if (!widget || widget == control)
+        QObject* sibling = siblings.at(i);
+        if (sibling == control || !sibling->isWidgetType())
             continue;
-        if (!widget->property(kWindowed).toBool())
+        if (dynamic_cast<GraphicControl*>(sibling))
             break;
-        lowestWindowed = widget;
+        lowestWindowed = static_cast<QWidget*>(sibling);
     }
     if (lowestWindowed)
         control->stackUnder(lowestWindowed);

@@ -3,12 +3,15 @@
 // The first screen as a player sees it, read from the window's pixels.
 #include "tests/support/window_fixture.h"
 
+#include "platform/font_setup.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/picture.h"
 #include "tests/support/bmp_reader.h"
 
 #include <algorithm>
+
+#include <QPainter>
 
 namespace {
 
@@ -82,6 +85,54 @@ TEST_F(FirstScreen, ShowsTheGroundKeysDrawingMarkerAndMapAsDesigned)
     EXPECT_FALSE(Parts().Label56->Shown());
     EXPECT_FALSE(Parts().Image43->Shown());
     EXPECT_TRUE(m_errors.Texts().empty());
+}
+
+// The keys' letters and the buttons' words show exactly what the bundled bold face draws, unkerned,
+// on the window's green, in a label as wide as the letters' advances (the build drew them).
+TEST_F(FirstScreen, FixedCaptionsShowWhatTheirFontDraws)
+{
+    StartWith({});
+    const QImage shot = Screenshot().convertToFormat(QImage::Format_RGB32);
+    const Controls& c = Parts();
+    struct Case {
+        const Label* label;
+        int pixels;
+        QColor colour;
+    };
+    std::vector<Case> cases;
+    for (const Label* key : {c.Label2,  c.Label3,  c.Label4,  c.Label5,  c.Label6,  c.Label7,  c.Label8,
+                             c.Label9,  c.Label10, c.Label11, c.Label12, c.Label24, c.Label25, c.Label26,
+                             c.Label27, c.Label28, c.Label29, c.Label30, c.Label31, c.Label32, c.Label33,
+                             c.Label34, c.Label35, c.Label36, c.Label37, c.Label38})
+        cases.push_back({key, 13, QColor(255, 255, 0)});
+    cases.push_back({c.Label39, 11, Qt::white});            // OPNIEUW
+    cases.push_back({c.Label41, 11, Qt::white});            // STOPPEN
+    cases.push_back({c.Label57, 11, QColor(255, 255, 0)});  // Spatie
+    // The first screen adds no font; the expected captions need the bundled face.
+    for (const Case& item : cases)
+        EXPECT_TRUE(item.label->ShowsCaptionPicture()) << item.label->Caption().toStdString() << ": no text to draw on the first screen";
+    EnsureBundledFonts();
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.label->Caption().toStdString());
+        QFont font("Liberation Sans");
+        font.setPixelSize(item.pixels);
+        font.setBold(true);
+        font.setKerning(false);
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (QChar ch : item.label->Caption())
+            width += metrics.horizontalAdvance(ch);
+        ASSERT_EQ(item.label->size(), QSize(width, metrics.height()));
+        QImage expected(item.label->size(), QImage::Format_RGB32);
+        expected.fill(kGreen);
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(item.colour);
+        painter.drawText(0, metrics.ascent(), item.label->Caption());
+        painter.end();
+        EXPECT_EQ(shot.copy(item.label->geometry()), expected);
+    }
 }
 
 TEST_F(FirstScreen, ListHoldsTwoHundredItemsEmptyBeyondThePlaces)

@@ -108,6 +108,24 @@ TEST_F(ScaledScreen, ControlsKeepTheirEdgesInLogicalPixels)
     EXPECT_GT(std::abs(At(shot, 135, 150).red() - At(shot, 135, 150).green()), 30) << "wood, not green";
 }
 
+// The pictures the build made of the fixed captions are of unscaled text: a scaled screen draws
+// every caption afresh, hinted as text is hinted there.
+TEST_F(ScaledScreen, CaptionsAreDrawnAsTextAboveRatioOne)
+{
+    StartWithStarterPlaces();
+    if (m_ratio == 1)
+        GTEST_SKIP() << "unscaled, the fixed captions show their pictures";
+    for (const Label* label : {Parts().Label2, Parts().Label39, Parts().Label41, Parts().Label57})
+        EXPECT_FALSE(label->ShowsCaptionPicture()) << label->Caption().toStdString();
+    const QImage shot = Screenshot();
+    const QRect caption = Parts().Label39->geometry(); // OPNIEUW, white on green
+    int white = 0;
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            white += Near(At(shot, x, y), Qt::white, 40);
+    EXPECT_GT(white, 20);
+}
+
 TEST_F(ScaledScreen, AClickAtLogicalCoordinatesStartsAGameAndGuesses)
 {
     StartWith({{"EDE", 700, 300}});

@@ -3,11 +3,15 @@
 // Start-up and shut-down: creating or loading the place file, one activation, and the two ways out.
 #include "tests/support/window_fixture.h"
 
+#include "platform/edit.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
+#include "platform/panel.h"
 #include "platform/picture.h"
 #include "tests/support/fault_calls.h"
 
+#include <QFontDatabase>
+#include <QLineEdit>
 #include <QTest>
 #include <cerrno>
 
@@ -55,6 +59,29 @@ TEST_F(StartUp, AFileThatCanNeitherBeOpenedNorCreatedGivesTwoErrorsAndTheInitial
     EXPECT_EQ(Form().Deck().DeckRemaining, 0);
     EXPECT_TRUE(Parts().Image14->isVisible());
     EXPECT_FALSE(m_folder.Exists("plaatsen.dat"));
+}
+
+// The first screen draws no text, so no font is read; the editor's fields, made before there was
+// a font, lay out their text in the bundled face once the editor opens, even while still empty.
+TEST_F(StartUp, TheFirstScreenReadsNoFontAndTheEditorsFieldsLayOutInTheBundledFace)
+{
+    if (QFontDatabase::families().contains("Liberation Sans"))
+        GTEST_SKIP() << "an earlier test in this process drew text; ctest runs each test on its own";
+    StartWith({}); // no place: the name field stays empty when the editor opens
+    EXPECT_FALSE(QFontDatabase::families().contains("Liberation Sans"));
+    OpenEditor();
+    EXPECT_TRUE(QFontDatabase::families().contains("Liberation Sans"));
+    for (Edit* field : {Parts().Edit3, Parts().Edit6}) {
+        QLineEdit madeWithTheFont(Parts().Panel16); // beside it, as it would be made now
+        madeWithTheFont.setGeometry(field->geometry());
+        madeWithTheFont.setText(field->text());
+        madeWithTheFont.setCursorPosition(field->cursorPosition());
+        madeWithTheFont.show();
+        field->grab(); // each places its text as it paints
+        madeWithTheFont.grab();
+        EXPECT_EQ(field->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+                  madeWithTheFont.inputMethodQuery(Qt::ImCursorRectangle).toRect());
+    }
 }
 
 TEST_F(StartUp, ActivationRunsOnceWhateverComesAfter)

@@ -8,7 +8,11 @@
 KIND is one of
   opaque       32-bit pixels 0xffRRGGBB, as a picture without see-through is drawn;
   see-through  32-bit premultiplied pixels, the colour of the bottom-left pixel made transparent;
-  indexed      the 8-bit indices and the palette as they are (the window masks the palette).
+  see-through-runs  the same kept as runs: for each row the runs of equal pixels, each a 32-bit
+               value (length << 8 | index into the picture's colours), and before them the
+               index of each row's first run (height + 1 of them), for a large picture of few
+               colours that the window unpacks a band of rows at a time;
+  indexed      the 8-bit indices and the palette as they are, and the palette see-through.
 WIDTHxHEIGHT stretches the picture by whole pixels, as the window stretches a picture: target
 pixel (x, y) shows source pixel (x * width // target width, y * height // target height).
 A stack is what see-through or indexed pictures, drawn in turn at the given offsets (the last @
@@ -16,7 +20,11 @@ of MEMBER@X,Y starts the offset), show
 together, as premultiplied pixels; none of them may show a pixel outside the stack.
 
 Writes OUT_DIR/NAME.raw for each, and built_in_pictures.cpp/.h, which put them in the program's
-read-only data. Python 3 standard library only; it only converts, the pictures are made in tools/.
+read-only data: first what an unscaled first screen draws, then the stacks' members, then the
+double-size pictures (NAME@2x), each group on 64 KiB of its own, so that the pages the first
+screen reads, and those the system maps in around them, hold nothing else. An indexed picture
+comes with its palette as it is and with the colour of its bottom-left pixel transparent.
+Python 3 standard library only; it only converts, the pictures are made in tools/.
 """
 
 import os
@@ -75,21 +83,45 @@ class Picture:
         self.palette = palette
         self.width, self.height = len(rows[0]), len(rows)
 
+    def SeeThroughPalette(self):
+        """The palette as 32-bit values, the bottom-left pixel's colour 0 (transparent)."""
+        key = self.palette[self.rows[-1][0]]
+        return [0 if colour == key else _Opaque(colour) for colour in self.palette]
+
     def Argb(self):
         """Rows of premultiplied 32-bit values; see-through pixels 0."""
         if self.kind != "indexed":
             return self.rows
-        key = self.palette[self.rows[-1][0]]
-        table = [0 if colour == key else _Opaque(colour) for colour in self.palette]
+        table = self.SeeThroughPalette()
         return [[table[index] for index in row] for row in self.rows]
 
     def Bytes(self):
         if self.kind == "indexed":
             return b"".join(bytes(row) for row in self.rows)
+        if self.kind == "see-through-runs":
+            return self.Runs()
         return b"".join(struct.pack(f"<{self.width}I", *row) for row in self.rows)
 
     def BytesPerLine(self):
-        return self.width if self.kind == "indexed" else 4 * self.width
+        return {"indexed": self.width, "see-through-runs": 0}.get(self.kind, 4 * self.width)
+
+    def RunColours(self):
+        """The distinct pixel values of a picture kept as runs, in the order the runs index them."""
+        return sorted({pixel for row in self.rows for pixel in row})
+
+    def Runs(self):
+        index = {pixel: i for i, pixel in enumerate(self.RunColours())}
+        starts, runs = [0], []
+        for row in self.rows:
+            x = 0
+            while x < len(row):
+                end = x
+                while end < len(row) and row[end] == row[x]:
+                    end += 1
+                runs.append((end - x) << 8 | index[row[x]])
+                x = end
+            starts.append(len(runs))
+        return struct.pack(f"<{len(starts)}I", *starts) + struct.pack(f"<{len(runs)}I", *runs)
 
 
 def _Opaque(colour):
@@ -110,7 +142,7 @@ def MakePicture(kind, path, size):
         if palette is not None:
             rows = [[palette[i] for i in row] for row in rows]
         key = rows[-1][0]
-        seeThrough = kind == "see-through"
+        seeThrough = kind in ("see-through", "see-through-runs")
         rows = [[0 if seeThrough and colour == key else _Opaque(colour) for colour in row] for row in rows]
     if size is not None and size != (width, height):
         rows = Stretch(rows, *size)
@@ -147,7 +179,7 @@ def ParseArguments(arguments):
             if i < len(arguments) and not arguments[i].startswith("--"):
                 size = _Size(arguments[i])
                 i += 1
-            if kind not in ("opaque", "see-through", "indexed"):
+            if kind not in ("opaque", "see-through", "see-through-runs", "indexed"):
                 sys.exit(f"bake_pictures: unknown kind {kind}")
             pictures.append((name, kind, path, size))
         elif arguments[i] == "--stack":
@@ -169,29 +201,52 @@ def Symbol(name):
     return "vendrimo_picture_" + "".join(c if c.isalnum() else "_" for c in name)
 
 
-def WriteSources(outDir, baked):
+def Groups(baked, stacks):
+    """The pictures in the order they are stored: the first screen's, the stacks' members, the
+    double-size ones."""
+    members = {member for _, _, stackMembers in stacks for member, _ in stackMembers}
+    double = [(name, picture) for name, picture in baked if name.endswith("@2x")]
+    single = [(name, picture) for name, picture in baked if not name.endswith("@2x")]
+    return [[entry for entry in single if entry[0] not in members],
+            [entry for entry in single if entry[0] in members], double]
+
+
+def WriteSources(outDir, baked, stacks):
     header = ["// Generated by tools/pictures/bake_pictures.py from the bitmaps in assets/; do not edit.",
               "#pragma once", "", '#include "main_window/baked_picture.h"', ""]
     source = ["// Generated by tools/pictures/bake_pictures.py from the bitmaps in assets/; do not edit.",
               '#include "built_in_pictures.h"', "", "asm(\".pushsection .rodata\\n\""]
-    for name, picture in baked:
-        symbol = Symbol(name)
-        rawPath = os.path.join(os.path.abspath(outDir), name + ".raw").replace("\\", "/")
-        source.append(f'    ".balign 64\\n.type {symbol}, @object\\n{symbol}:\\n.incbin \\"{rawPath}\\"\\n'
-                      f'.size {symbol}, {len(picture.Bytes())}\\n"')
-    source += ['    ".popsection\\n");', ""]
+    for group in Groups(baked, stacks):
+        source.append('    ".balign 65536\\n"')
+        for name, picture in group:
+            symbol = Symbol(name)
+            rawPath = os.path.join(os.path.abspath(outDir), name + ".raw").replace("\\", "/")
+            source.append(f'    ".balign 64\\n.type {symbol}, @object\\n{symbol}:\\n.incbin \\"{rawPath}\\"\\n'
+                          f'.size {symbol}, {len(picture.Bytes())}\\n"')
+    source += ['    ".balign 65536\\n.popsection\\n");', ""]
     for name, picture in baked:
         symbol = Symbol(name)
         source.append(f'extern "C" __attribute__((visibility("hidden"))) const unsigned char {symbol}[];')
         if picture.kind == "indexed":
             colours = ", ".join(f"0x{_Opaque(colour):08x}u" for colour in picture.palette)
             source.append(f"static const unsigned int {symbol}_colours[] = {{{colours}}};")
+            seeThrough = ", ".join(f"0x{colour:08x}u" for colour in picture.SeeThroughPalette())
+            source.append(f"static const unsigned int {symbol}_see_through[] = {{{seeThrough}}};")
+        elif picture.kind == "see-through-runs":
+            if len(picture.RunColours()) > 256:
+                sys.exit(f"bake_pictures: {name} has more than 256 colours to keep as runs")
+            colours = ", ".join(f"0x{colour:08x}u" for colour in picture.RunColours())
+            source.append(f"static const unsigned int {symbol}_colours[] = {{{colours}}};")
     source.append("")
     formats = {"opaque": "BakedFormat::Opaque", "see-through": "BakedFormat::Premultiplied",
-               "indexed": "BakedFormat::Indexed"}
+               "see-through-runs": "BakedFormat::PremultipliedRuns", "indexed": "BakedFormat::Indexed"}
     for name, picture in baked:
         symbol = Symbol(name)
-        colours = (f"{symbol}_colours, {len(picture.palette)}" if picture.kind == "indexed" else "nullptr, 0")
+        colours = "nullptr, nullptr, 0"
+        if picture.kind == "indexed":
+            colours = f"{symbol}_colours, {symbol}_see_through, {len(picture.palette)}"
+        elif picture.kind == "see-through-runs":
+            colours = f"{symbol}_colours, nullptr, {len(picture.RunColours())}"
         source.append(f"const BakedPicture {symbol}_baked = {{{symbol}, {picture.width}, {picture.height}, "
                       f"{picture.BytesPerLine()}, {formats[picture.kind]}, {colours}}};")
         header.append(f"extern const BakedPicture {symbol}_baked;")
@@ -217,7 +272,7 @@ def Main(arguments):
         baked.append((name, MakeStack(name, size, members, pictures)))
     for name, picture in baked:
         _Write(os.path.join(outDir, name + ".raw"), picture.Bytes())
-    WriteSources(outDir, baked)
+    WriteSources(outDir, baked, stackArguments)
 
 
 if __name__ == "__main__":

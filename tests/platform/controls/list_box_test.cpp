@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list box in a shown window: item height, the click event for mouse and keyboard
-// selections only, and code that sets the selection or an item's text without side effects.
+// selections only, and code that sets the selection or an item's text without side effects;
+// and a list not shown yet, which holds its texts all the same.
 #include "platform/list_box.h"
 
 #include <QScrollBar>
@@ -99,4 +100,36 @@ TEST_F(List, CodeThatSetsTheSelectionOrATextRunsNothing)
     EXPECT_EQ(m_list->ItemIndex(), -1);
     EXPECT_TRUE(m_list->selectedItems().isEmpty());
     EXPECT_TRUE(m_clicksSeen.empty());
+}
+
+// A list that has not been shown yet keeps its texts and takes a selection all the same, and
+// shows them once it is shown.
+TEST(HiddenList, KeepsItsTextsAndSelectionUntilShown)
+{
+    QWidget window;
+    window.resize(260, 500);
+    auto* list = new ListBox(&window, {12, 14, 221, 473}, 200, 13);
+    list->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    list->SetItemText(0, "ASSEN");
+    list->SetItemText(199, "ZEIST");
+    list->SetItemText(200, "BEYOND");
+    EXPECT_EQ(list->ItemCount(), 200);
+    EXPECT_EQ(list->ItemText(0), "ASSEN");
+    EXPECT_EQ(list->ItemText(199), "ZEIST");
+    EXPECT_TRUE(list->ItemText(1).isEmpty());
+    EXPECT_TRUE(list->ItemText(200).isEmpty());
+    EXPECT_EQ(list->ItemIndex(), -1);
+    list->SetItemIndex(199);
+    EXPECT_EQ(list->ItemIndex(), 199);
+    list->SetItemText(1, "EDE");
+
+    list->show();
+    ASSERT_EQ(list->count(), 200);
+    EXPECT_EQ(list->item(0)->text(), "ASSEN");
+    EXPECT_EQ(list->item(1)->text(), "EDE");
+    EXPECT_EQ(list->item(199)->text(), "ZEIST");
+    EXPECT_TRUE(list->item(199)->isSelected());
+    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 13);
 }
