@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a window as the program does and exits once its first frame is painted, printing the
-// wall-clock time of that moment: the game's window, or an empty Qt window of the same size.
+// wall-clock time of that moment: the game's window, or an empty Qt window of the same size, with
+// or without as many plain child widgets as the game's window has.
 // It ends there without shutting down, so instruction counts and peak memory are those up to the
 // first frame: an empty Qt window reads the system's font configuration only when it shuts down.
 #include <QApplication>
@@ -83,6 +84,12 @@ int main(int argc, char* argv[])
     QWidget form;
     form.setWindowTitle("Vendrimo");
     form.setFixedSize(1015, 711);
+#ifdef VENDRIMO_PLAIN_CHILDREN
+    // The floor for a window whose every control is a widget: as many plain, shown children as
+    // the game's window makes, laid out in rows, with nothing to draw.
+    for (int k = 0; k < VENDRIMO_PLAIN_CHILDREN; ++k)
+        (new QWidget(&form))->setGeometry(k % 26 * 38, k / 26 * 30, 30, 25);
+#endif
     form.installEventFilter(&firstPaint);
     form.show();
 #endif

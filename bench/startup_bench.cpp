@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time from process start to the first painted frame, and peak memory, of the game's window and
-// of an empty Qt window of the same size, run in turns under the same X server.
+// Time from process start to the first painted frame, and peak memory, of the game's window, of
+// an empty Qt window of the same size, and of that window with as many plain child widgets as the
+// game's window has, run in turns under the same X server.
 // Run under Xvfb: xvfb-run -a build-bench/bench/startup_bench --benchmark_repetitions=15
 //   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -90,6 +91,7 @@ void FirstFrame(benchmark::State& state, const char* program)
 } // namespace
 
 BENCHMARK_CAPTURE(FirstFrame, EmptyQtWindow, EMPTY_FIRST_FRAME)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstFrame, PlainWidgetsWindow, WIDGETS_FIRST_FRAME)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstFrame, GameWindow, GAME_FIRST_FRAME)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
