@@ -53,7 +53,6 @@ std::int32_t Signed32(const QByteArray& bytes, qsizetype at) { return static_cas
 // this, so they can never disagree about where the palette and the rows lie.
 struct BitmapLayout {
     bool core = false;               // a BITMAPCOREHEADER (12 bytes): 16-bit sizes, 3-byte colours
-    std::uint32_t headerSize = 0;    // the info header's own size
     std::int64_t width = 0;
     std::int64_t rows = 0;           // the height without its sign
     bool topDown = false;            // a negative height: the first row stored is the top one
@@ -75,33 +74,34 @@ BitmapLayout ParseBitmapHeaders(const QByteArray& bytes)
     const qsizetype size = bytes.size();
     if (size < kFileHeaderSize + 4)
         NotValid();
-    BitmapLayout layout;
-    layout.headerSize = Unsigned(bytes, kFileHeaderSize, 4);
-    const std::uint32_t headerSize = layout.headerSize;
+    const std::uint32_t headerSize = Unsigned(bytes, kFileHeaderSize, 4);
     if (headerSize != kCoreHeaderSize && headerSize != kInfoHeaderSize && headerSize != kInfoHeaderV4Size &&
         headerSize != kInfoHeaderV5Size)
         NotValid();
     if (size < kFileHeaderSize + qsizetype(headerSize))
         NotValid();
 
-    layout.core = headerSize == kCoreHeaderSize;
+    const bool core = headerSize == kCoreHeaderSize;
     // Core: 18 width (2), 20 height (2), 22 planes (2), 24 bit count (2).
     // Info: 18 width (4), 22 height (4, negative for top-down rows), 26 planes (2), 28 bit count (2),
     //       30 compression (4), 46 colours used (4).
-    const bool core = layout.core;
-    layout.width = core ? std::int64_t(Unsigned(bytes, 18, 2)) : std::int64_t(Signed32(bytes, 18));
+    const std::int64_t width = core ? std::int64_t(Unsigned(bytes, 18, 2)) : std::int64_t(Signed32(bytes, 18));
     const std::int64_t height = core ? std::int64_t(Unsigned(bytes, 20, 2)) : std::int64_t(Signed32(bytes, 22));
-    layout.rows = height < 0 ? -height : height;
-    layout.topDown = height < 0;
+    const std::int64_t rows = height < 0 ? -height : height;
     const std::uint32_t planes = Unsigned(bytes, core ? 22 : 26, 2);
-    layout.bitCount = Unsigned(bytes, core ? 24 : 28, 2);
-    layout.compression = core ? kBiRgb : Unsigned(bytes, 30, 4);
-    if (layout.width <= 0 || layout.rows == 0 || layout.width * layout.rows > kMaxPicturePixels || planes != 1)
+    const std::uint32_t bitCount = Unsigned(bytes, core ? 24 : 28, 2);
+    if (width <= 0 || rows == 0 || width * rows > kMaxPicturePixels || planes != 1)
         NotValid();
-    const std::uint32_t bitCount = layout.bitCount;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
         NotValid();
 
+    BitmapLayout layout;
+    layout.core = core;
+    layout.width = width;
+    layout.rows = rows;
+    layout.topDown = height < 0;
+    layout.bitCount = bitCount;
+    layout.compression = core ? kBiRgb : Unsigned(bytes, 30, 4);
     if (bitCount <= 8) {
         const std::uint32_t used = core ? 0 : Unsigned(bytes, 46, 4);
         layout.paletteColours = used != 0 ? std::min<std::uint32_t>(used, 256) : 1u << bitCount;
@@ -110,9 +110,9 @@ BitmapLayout ParseBitmapHeaders(const QByteArray& bytes)
     layout.paletteStart = kFileHeaderSize + headerSize + masks;
     const std::int64_t afterHeaders = layout.paletteStart + layout.paletteColours * (core ? 3 : 4);
     layout.dataStart = std::max<std::int64_t>(Unsigned(bytes, 10, 4), afterHeaders);
-    layout.rowBytes = (layout.width * bitCount + 31) / 32 * 4;
+    layout.rowBytes = (width * bitCount + 31) / 32 * 4;
     // Run-length data has no fixed size; Qt's decoder stops at its end.
-    if (layout.Uncompressed() && layout.dataStart + layout.rowBytes * layout.rows > size)
+    if (layout.Uncompressed() && layout.dataStart + layout.rowBytes * rows > size)
         NotValid();
     return layout;
 }
