@@ -13,8 +13,10 @@ TOOL_TEST_PACKAGES="poppler-utils"
 # The accessibility test (tests/accessibility, run by ctest): a real AT-SPI client on a private
 # D-Bus session under Xvfb.
 ACCESSIBILITY_TEST_PACKAGES="at-spi2-core python3-pyatspi dbus-daemon xvfb xauth"
-# The fuzz targets (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
-FUZZ_PACKAGES="clang libclang-rt-14-dev"
+# The fuzz targets (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes. The runtimes'
+# package carries clang's major version in its name, so EnsureFuzzPackages picks it from the clang
+# that the release installs (14 on Debian 12, 19 on Debian 13).
+FUZZ_PACKAGES="clang"
 # The branch coverage report (scripts/coverage).
 COVERAGE_PACKAGES="gcovr"
 # The install check (scripts/check-install, run by ctest): desktop-file-validate, appstreamcli, groff.
@@ -29,6 +31,17 @@ DEB_CHECK_PACKAGES="dpkg-dev file debootstrap"
 LICENCE_CHECK_PACKAGES="reuse"
 # The package's check (scripts/check-package): cpack with dpkg-shlibdeps and file, lintian.
 PACKAGE_CHECK_PACKAGES="dpkg-dev file lintian"
+
+# ValidateMetainfo FILE: appstreamcli's verdict on a metainfo file. The project has no home page,
+# and AppStream 1.0 and later warn of it ("url-homepage-missing"; 0.16 has no such check and no
+# such tag). That one finding is lowered to an info with appstreamcli's --override; every other
+# warning or error still fails.
+ValidateMetainfo() {
+  local version overrides=()
+  version=$(appstreamcli --version | awk '{ print $NF }')
+  dpkg --compare-versions "$version" ge 1.0 && overrides=(--override=url-homepage-missing=info)
+  appstreamcli validate --no-net "${overrides[@]}" "$1"
+}
 
 # EnsurePackages PACKAGE...: apt-get install whatever is not installed yet.
 EnsurePackages() {
@@ -47,10 +60,22 @@ EnsurePackages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# EnsureFuzzPackages: clang, then the libFuzzer and sanitizer runtimes of that clang's version.
+EnsureFuzzPackages() {
+  # shellcheck disable=SC2086
+  EnsurePackages $FUZZ_PACKAGES
+  local major
+  major=$(clang -dumpversion | cut -d. -f1)
+  EnsurePackages "libclang-rt-$major-dev"
+}
+
+# Warnings are errors where VENDRIMO_WERROR=ON is set in the environment (scripts/test sets it).
+WERROR_OPTION="-DVENDRIMO_WERROR=${VENDRIMO_WERROR:-OFF}"
+
 # Build DIR [cmake options...]: configure and build the project into DIR.
 Build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$WERROR_OPTION" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }

@@ -558,7 +558,8 @@ TEST_F(Soak, ARestlessUserBreaksNoInvariant)
     for (const auto& [text, count] : errorsByText)
         EXPECT_EQ(text, "I/O error 103.") << count << " times, seed " << seed;
     // A run of the default length or longer gets to every part of the game.
-    if (events >= kFullRun)
+    if (events >= kFullRun) {
         for (const char* state : {"editor opened", "banner shown", "games lost"})
             EXPECT_GT(reached[state], 0) << state << ", seed " << seed;
+    }
 }
