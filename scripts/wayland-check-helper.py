@@ -8,6 +8,8 @@
   steady SWAYSOCK TITLE SECONDS W H  watches for SECONDS that the window's surface stays W x H
   output SWAYSOCK         prints the output's scale and its size in logical pixels
   vncsize SOCKET          prints the size of the VNC server's framebuffer
+  firstread FILE READY OUT  creates READY once it watches FILE, then writes the time of the
+                          file's first read (microseconds since the epoch) to OUT
   click SOCKET X Y ...    presses and releases the left button at each output point, over VNC
   drag SOCKET X1 Y1 X2 Y2  drags with the left button held from one output point to another
   colour PPM X Y          prints the colour of one pixel of a grim screenshot as RRGGBB
@@ -16,7 +18,9 @@
 Points and rectangles are in the output's own pixels, those of the VNC server and of grim's
 screenshots; sway's tree gives logical pixels, which the script scales.
 """
+import ctypes
 import json
+import os
 import socket
 import struct
 import sys
@@ -147,6 +151,21 @@ def Output(path):
     sys.exit(1)
 
 
+def FirstRead(path, ready, out):
+    """Watches PATH with inotify for its first read; the time goes to OUT through a temporary
+    file, so that OUT is whole whenever it exists."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    watcher = libc.inotify_init1(os.O_CLOEXEC)
+    if watcher < 0 or libc.inotify_add_watch(watcher, os.fsencode(path), 0x1) < 0:  # IN_ACCESS
+        raise SystemExit(f"cannot watch {path}: {os.strerror(ctypes.get_errno())}")
+    open(ready, "w").close()
+    os.read(watcher, 4096)  # blocks until the first event, the only kind watched
+    microseconds = time.time_ns() // 1000
+    with open(out + ".part", "w") as file:
+        file.write(f"{microseconds}\n")
+    os.rename(out + ".part", out)
+
+
 def ReceiveExactly(connection, size):
     data = b""
     while len(data) < size:
@@ -264,6 +283,8 @@ def main(arguments):
         Output(rest[0])
     elif command == "vncsize":
         VncSize(rest[0])
+    elif command == "firstread":
+        FirstRead(rest[0], rest[1], rest[2])
     elif command == "click":
         numbers = [int(value) for value in rest[1:]]
         Click(rest[0], list(zip(numbers[0::2], numbers[1::2])))
