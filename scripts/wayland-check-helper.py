@@ -7,11 +7,13 @@
   window SWAYSOCK TITLE   prints the facts of the window titled TITLE once they have settled
   steady SWAYSOCK TITLE SECONDS W H  watches for SECONDS that the window's surface stays W x H
   output SWAYSOCK         prints the output's scale and its size in logical pixels
-  vncsize SOCKET          prints the size of the VNC server's framebuffer
   firstread FILE READY OUT  creates READY once it watches FILE, then writes the time of the
                           file's first read (microseconds since the epoch) to OUT
-  click SOCKET X Y ...    presses and releases the left button at each output point, over VNC
-  drag SOCKET X1 Y1 X2 Y2  drags with the left button held from one output point to another
+  pointer SOCKET COMMANDS ANSWERS  one VNC connection for the whole run; each line read from the
+                          pipe COMMANDS, "click X Y ..." (the left button pressed and released at
+                          each output point) or "drag X1 Y1 X2 Y2" (held from one point to the
+                          other), is answered on the pipe ANSWERS with "done" once sent, or with
+                          the reason it was not; the first answer is the output's size, "W H"
   colour PPM X Y          prints the colour of one pixel of a grim screenshot as RRGGBB
   count PPM RRGGBB L T R B ...  counts the pixels of that colour in each rectangle [L, R) x [T, B)
 
@@ -197,40 +199,55 @@ def Connect(path):
     return connection, width, height
 
 
+class PointError(Exception):
+    pass
+
+
 def Pointer(connection, width, height, x, y, buttons):
     """One PointerEvent: the pointer at output point x, y with the given button mask."""
     if not (0 <= x < width and 0 <= y < height):
-        raise SystemExit(f"point {x},{y} lies outside the {width} x {height} output")
+        raise PointError(f"point {x},{y} lies outside the {width} x {height} output")
     connection.sendall(struct.pack(">BBHH", 5, buttons, x, y))
     time.sleep(0.03)
 
 
-def VncSize(path):
-    connection, width, height = Connect(path)
-    connection.close()
-    print(width, height)
-
-
-def Click(path, points):
+def Click(connection, width, height, points):
     """Moves to each point, presses and releases the left button there."""
-    connection, width, height = Connect(path)
-    with connection:
-        for x, y in points:
-            for buttons in (0, 1, 0):
-                Pointer(connection, width, height, x, y, buttons)
-        time.sleep(0.1)  # let the server pass the last event on before the connection closes
+    for x, y in points:
+        for buttons in (0, 1, 0):
+            Pointer(connection, width, height, x, y, buttons)
 
 
-def Drag(path, x1, y1, x2, y2):
+def Drag(connection, width, height, x1, y1, x2, y2):
     """Presses the left button at x1, y1, moves to x2, y2 in steps with it held, releases."""
+    Pointer(connection, width, height, x1, y1, 0)
+    Pointer(connection, width, height, x1, y1, 1)
+    for step in range(1, 11):
+        Pointer(connection, width, height, x1 + (x2 - x1) * step // 10, y1 + (y2 - y1) * step // 10, 1)
+    Pointer(connection, width, height, x2, y2, 0)
+
+
+def PointerServer(path, commands, answers):
+    """Keeps one VNC connection open while the pipe COMMANDS is. wayvnc gives each connection a
+    pointer device of its own, and sway's seat has a pointer only while one exists: a connection
+    per click would take the pointer away and give it back each time, which a client may answer
+    halfway through a click (a leave and an enter between press and release)."""
     connection, width, height = Connect(path)
-    with connection:
-        Pointer(connection, width, height, x1, y1, 0)
-        Pointer(connection, width, height, x1, y1, 1)
-        for step in range(1, 11):
-            Pointer(connection, width, height, x1 + (x2 - x1) * step // 10, y1 + (y2 - y1) * step // 10, 1)
-        Pointer(connection, width, height, x2, y2, 0)
-        time.sleep(0.1)
+    with connection, open(commands) as incoming, open(answers, "w", buffering=1) as outgoing:
+        outgoing.write(f"{width} {height}\n")
+        for line in incoming:
+            words = line.split()
+            try:
+                numbers = [int(word) for word in words[1:]]
+                if words[0] == "click":
+                    Click(connection, width, height, list(zip(numbers[0::2], numbers[1::2])))
+                elif words[0] == "drag":
+                    Drag(connection, width, height, *numbers[:4])
+                else:
+                    raise ValueError(f"unknown pointer command {words[0]}")
+                outgoing.write("done\n")
+            except (ValueError, IndexError, TypeError, PointError) as error:
+                outgoing.write(f"{error}\n")
 
 
 def ReadPpm(path):
@@ -281,15 +298,10 @@ def main(arguments):
         Steady(rest[0], rest[1], float(rest[2]), int(rest[3]), int(rest[4]))
     elif command == "output":
         Output(rest[0])
-    elif command == "vncsize":
-        VncSize(rest[0])
     elif command == "firstread":
         FirstRead(rest[0], rest[1], rest[2])
-    elif command == "click":
-        numbers = [int(value) for value in rest[1:]]
-        Click(rest[0], list(zip(numbers[0::2], numbers[1::2])))
-    elif command == "drag":
-        Drag(rest[0], *(int(value) for value in rest[1:5]))
+    elif command == "pointer":
+        PointerServer(rest[0], rest[1], rest[2])
     elif command == "colour":
         Colour(rest[0], int(rest[1]), int(rest[2]))
     elif command == "count":
