@@ -141,10 +141,16 @@ std::vector<const GazetteerPlace*> NearestPlaces(std::string_view text, std::siz
 
 std::string DutchNumber(std::int64_t value)
 {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (std::size_t k = digits.size(); k > 3; k -= 3)
-        digits.insert(k - 3, ".");
-    return value < 0 ? "-" + digits : digits;
+    // Built forwards, a point before each group of three; insert() here upsets g++ 12's -Wrestrict.
+    const std::string digits = std::to_string(value);
+    const std::size_t first = digits[0] == '-' ? 1 : 0;
+    std::string text = digits.substr(0, first);
+    for (std::size_t k = first; k < digits.size(); ++k) {
+        if (k > first && (digits.size() - k) % 3 == 0)
+            text += '.';
+        text += digits[k];
+    }
+    return text;
 }
 
 std::string Described(const GazetteerPlace& place)

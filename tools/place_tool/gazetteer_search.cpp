@@ -26,15 +26,27 @@ std::string Right(const std::string& text, std::size_t width)
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-std::string InList(const GazetteerPlace& place, const PlaceTable* list)
+struct ListedPlace {
+    std::string name; // UTF-8
+    std::int32_t left;
+    std::int32_t top;
+};
+
+std::vector<ListedPlace> PlacesInPlay(const PlaceTable* list)
 {
-    if (!list)
-        return "";
+    std::vector<ListedPlace> places;
+    for (int k = 1; list && k <= list->PlaceCount; ++k)
+        places.push_back({Utf8FromWindows1252(PlaceNameText(*list, k)), MarkerLeftOf(*list, k), MarkerTopOf(*list, k)});
+    return places;
+}
+
+std::string InList(const GazetteerPlace& place, const std::vector<ListedPlace>& list)
+{
     std::string found;
-    for (int k = 1; k <= list->PlaceCount; ++k) {
-        if (Utf8FromWindows1252(PlaceNameText(*list, k)) != place.gameName)
+    for (const ListedPlace& listed : list) {
+        if (listed.name != place.gameName)
             continue;
-        if (MarkerLeftOf(*list, k) == place.markerLeft && MarkerTopOf(*list, k) == place.markerTop)
+        if (listed.left == place.markerLeft && listed.top == place.markerTop)
             return "ja";
         found = "naam";
     }
@@ -45,6 +57,7 @@ std::string InList(const GazetteerPlace& place, const PlaceTable* list)
 
 std::string SearchText(const std::vector<const GazetteerPlace*>& places, const PlaceTable* list)
 {
+    const std::vector<ListedPlace> inPlay = PlacesInPlay(list);
     std::string text = Left("naam", 16) + Left("GeoNames", 24) + Left("provincie", 14) + Right("inwoners", 9) +
                        Right("id", 10) + Right("links", 7) + Right("boven", 7) + "  in lijst\n";
     for (const GazetteerPlace* place : places) {
@@ -52,7 +65,7 @@ std::string SearchText(const std::vector<const GazetteerPlace*>& places, const P
                            Left(std::string(ProvinceName(place->province)), 14) +
                            Right(DutchNumber(place->population), 9) + Right(std::to_string(place->id), 10) +
                            Right(std::to_string(place->markerLeft), 7) + Right(std::to_string(place->markerTop), 7);
-        const std::string inList = InList(*place, list);
+        const std::string inList = InList(*place, inPlay);
         if (!inList.empty())
             line += "  " + inList;
         if (!place->Playable())
