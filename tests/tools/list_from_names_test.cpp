@@ -4,6 +4,7 @@
 #include "tools/place_tool/gazetteer.h"
 
 #include "place_store/place_rules.h"
+#include "tests/support/child_process.h"
 #include "tests/support/place_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/tool_run.h"
@@ -191,9 +192,15 @@ TEST(ListFromNames, MakeRefusesACountItCannotMeetAndLeavesTheListAlone)
     }
 }
 
-TEST(ListFromNames, AListThatCannotBeReadOrAFolderThatCannotBeWrittenLeavesEverythingAsItWas)
+TEST(ListFromNames, AFolderInPlaceOfTheListOrAMissingFolderIsReportedAndADamagedListIsKept)
 {
     TempFolder folder;
+    // A damaged list is no reason to refuse a new one, and is kept byte for byte.
+    folder.Write("kapot.dat", {1, 2, 3});
+    ASSERT_EQ(RunTool({"make", "--provincie", "Zeeland", "--bestand", folder.Path("kapot.dat")}).status, 0);
+    EXPECT_EQ(folder.Read("kapot.dat.vorige"), (std::vector<unsigned char>{1, 2, 3}));
+    std::filesystem::remove(folder.Path("kapot.dat"));
+    std::filesystem::remove(folder.Path("kapot.dat.vorige"));
     // A folder where the list should be: it cannot be read, so it is not replaced.
     std::filesystem::create_directory(folder.Path("plaatsen.dat"));
     const ToolRun run = RunTool({"make", "--provincie", "Utrecht", "--bestand", folder.Path("plaatsen.dat")});
@@ -208,4 +215,36 @@ TEST(ListFromNames, AListThatCannotBeReadOrAFolderThatCannotBeWrittenLeavesEvery
               0u)
         << missing.errors;
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"plaatsen.dat"});
+}
+
+TEST(ListFromNames, AFolderThatCannotBeWrittenOrAListThatCannotBeReadIsReportedAndLeftAlone)
+{
+    if (!CanRunAsNobody())
+        GTEST_SKIP() << kNobodyNeedsRoot;
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    folder.Write("plaatsen.dat", kOldList);
+    folder.Write("lijst.txt", Bytes("Zwolle\n"));
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::group_read |
+                                       fs::perms::others_exec | fs::perms::others_read);
+    fs::permissions(folder.Path("lijst.txt"), fs::perms::owner_read | fs::perms::others_read);
+    const std::string list = folder.Path("plaatsen.dat");
+    const std::string unwritable = RunInChild(ChildUser::Nobody, [&] {
+        const ToolRun make = RunTool({"make", "--provincie", "Zeeland", "--bestand", list});
+        const ToolRun import = RunTool({"import", folder.Path("lijst.txt"), "--bestand", list});
+        return std::to_string(make.status) + " " + make.errors + std::to_string(import.status) + " " + import.errors;
+    });
+    const std::string denied = "vendrimo-plaatsen: kan geen nieuw bestand naast \"" + list +
+                               ".vorige\" maken: geen toegang\n";
+    EXPECT_EQ(unwritable, "2 " + denied + "2 " + denied);
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(list, fs::perms::none);
+    const std::string unreadable = RunInChild(ChildUser::Nobody, [&] {
+        const ToolRun make = RunTool({"make", "--bestand", list});
+        return std::to_string(make.status) + " " + make.errors;
+    });
+    EXPECT_EQ(unreadable, "2 vendrimo-plaatsen: kan \"" + list + "\" niet lezen: geen toegang; er is niets geschreven\n");
+    fs::permissions(list, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folder.Read("plaatsen.dat"), kOldList);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lijst.txt", "plaatsen.dat"}));
 }
