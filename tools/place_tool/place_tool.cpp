@@ -48,7 +48,7 @@ constexpr const char* kHelp =
     "                accenten, streepjes en apostroffen tellen niet), grootste eerst\n"
     "  make          schrijft een lijst van de grootste speelbare plaatsen, zonder markeringen\n"
     "                over elkaar en zonder dubbele namen\n"
-    "  maps          schrijft naast het plaatsenbestand de twee kaarten van de editor:\n"
+    "  maps          schrijft in de map van het plaatsenbestand de twee kaarten van de editor:\n"
     "                kaartnedplaatsen.bmp met een stip bij elke plaats en kaartnedzonderplaatsen.bmp\n"
     "  worksheet [PDF]\n"
     "                schrijft een blinde kaart als A4-PDF naar PDF, anders naar de uitvoer:\n"
