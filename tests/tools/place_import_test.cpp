@@ -12,6 +12,11 @@
 
 namespace {
 
+// What import and make say after every list they write.
+const std::string kRunningGameWarning =
+    "let op: een spel dat nu in deze map draait, schrijft bij \"KLAAR\" in zijn editor zijn eigen\n"
+    "lijst over deze heen; sluit het en start het opnieuw om de nieuwe lijst te spelen\n";
+
 // "ÉDE" in Windows-1252: a name with an accented capital.
 const std::string kEde = "\xC9\x44\x45";
 
@@ -83,9 +88,10 @@ TEST(PlaceImport, HeaderAndNumberingMistakesAreRefused)
     EXPECT_EQ(Refusals(""), "het CSV-bestand is leeg; de kopregel nummer,naam,links,boven,in_spel ontbreekt\n");
     EXPECT_EQ(Refusals("naam,links,boven\n"), "geen enkele plaats in spel; een lege lijst wordt niet geschreven\n");
     EXPECT_EQ(Refusals("naam,links,hoogte,naam\nA,600,300,A\n"),
-              "regel 1: onbekende kolom \"hoogte\" (bekend: nummer, naam, links, boven, in_spel)\n"
+              "regel 1: onbekende kolom \"hoogte\" (bekend: nummer, naam, links, boven, in_spel, provincie, "
+              "geonames_id)\n"
               "regel 1: de kolom \"naam\" staat er twee keer\n"
-              "regel 1: de kolom \"boven\" ontbreekt\n");
+              "regel 1: de kolom \"boven\" ontbreekt; links en boven horen bij elkaar\n");
     EXPECT_EQ(Refusals("naam,links,boven,in_spel\nA,600,300,nee\n"),
               "regel 2: een plaats buiten spel heeft een nummer nodig; de kolom \"nummer\" ontbreekt\n");
     EXPECT_EQ(Refusals("nummer,naam,links,boven,in_spel\n"
@@ -157,7 +163,8 @@ TEST(PlaceImport, ExportThenImportGivesBackTheSamePlaces)
             "let op: plaats 4 \"’S-GRAVENHAGE\": \"’\", \"-\" staan op geen toets, dus de naam is niet te raden\n"
             "let op: plaats 5 \"ÉDE\": \"É\" staat op geen toets, dus de naam is niet te raden\n"
             "let op: plaats 7 \"ÉMMELOORD, \"N\"\" (buiten spel): \"É\", \",\", \"\"\" staan op geen toets, dus de "
-            "naam is niet te raden\n");
+            "naam is niet te raden\n" +
+            kRunningGameWarning);
     MarkerLeftOf(original, 12) = 0;
     ExpectSamePlaces(TableFromBytes(folder.Read("nieuw.dat")), original);
 }

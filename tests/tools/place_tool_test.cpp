@@ -50,7 +50,7 @@ TEST(PlaceTool, WrongUseAndUnreadableFilesExitWithTwo)
         std::vector<std::string> arguments;
         std::string message;
     } cases[] = {
-        {{}, "geef een opdracht: list, check, export, import of worksheet" + hint},
+        {{}, "geef een opdracht: list, check, export, import, worksheet, search, make of maps" + hint},
         {{"lijst"}, "onbekende opdracht \"lijst\"" + hint},
         {{"import"}, "verkeerd aantal argumenten voor \"import\"" + hint},
         {{"list", "extra"}, "verkeerd aantal argumenten voor \"list\"" + hint},
@@ -88,14 +88,28 @@ TEST(PlaceTool, FailedWriteLeavesTheOldFileAndNoNewOneBehind)
     const std::vector<unsigned char> old = BytesOf(TableOf({{"ASSEN", 880, 200}}));
     folder.Write("plaatsen.dat", old);
     folder.Write("lijst.csv", Bytes("naam,links,boven\nZWOLLE,830,260\n"));
-    for (const Call call : {Call::WriteAt, Call::Close}) {
-        ScopedFault fault(FaultPlan{{{call, 1, ENOSPC}}});
+    // The first file written is the copy of the old list, the second the new list.
+    const struct {
+        Call call;
+        int nth;
+        std::string failing;
+        std::vector<std::string> after;
+    } cases[] = {
+        {Call::WriteAt, 1, "plaatsen.dat.vorige", {"lijst.csv", "plaatsen.dat"}},
+        {Call::Close, 1, "plaatsen.dat.vorige", {"lijst.csv", "plaatsen.dat"}},
+        {Call::WriteAt, 2, "plaatsen.dat", {"lijst.csv", "plaatsen.dat", "plaatsen.dat.vorige"}},
+        {Call::Close, 2, "plaatsen.dat", {"lijst.csv", "plaatsen.dat", "plaatsen.dat.vorige"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing + " " + std::to_string(c.nth));
+        std::filesystem::remove(folder.Path("plaatsen.dat.vorige"));
+        ScopedFault fault(FaultPlan{{{c.call, c.nth, ENOSPC}}});
         const ToolRun run = RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")});
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.errors, "vendrimo-plaatsen: kan \"" + folder.Path("plaatsen.dat") +
+        EXPECT_EQ(run.errors, "vendrimo-plaatsen: kan \"" + folder.Path(c.failing) +
                                   "\" niet schrijven: de schijf is vol; het oude bestand is onveranderd\n");
         EXPECT_EQ(folder.Read("plaatsen.dat"), old);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+        EXPECT_EQ(folder.Names(), c.after);
     }
     // Writes cut short and interrupted go on until the whole table is there.
     ScopedFault fault(FaultPlan{{}, 1000, true});

@@ -424,7 +424,7 @@ TEST(Worksheet, BadInputGetsItsMessageAndNoFile)
     }
     const ToolRun other = RunTool({"list", "--bestand", list, "--grijs"});
     EXPECT_EQ(other.status, 2);
-    EXPECT_EQ(other.errors, "vendrimo-plaatsen: --grijs, --zaad en --aantal horen bij worksheet" + hint);
+    EXPECT_EQ(other.errors, "vendrimo-plaatsen: --grijs hoort bij worksheet" + hint);
 }
 
 TEST(Worksheet, AnUnwritableTargetIsLeftAsItWas)

@@ -26,14 +26,6 @@ std::string Resolved(const std::string& path)
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Opens a new file beside `path` that no one else uses; -1 with errno when none can be made.
 int CreateBeside(const std::string& path, mode_t mode, std::string& tempPath)
 {
@@ -78,6 +70,14 @@ void FlushFolder(const std::string& folder)
 }
 
 } // namespace
+
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 std::string ErrorText(int error)
 {
@@ -155,4 +155,33 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes)
     }
     FlushFolder(FolderOf(target));
     return {};
+}
+
+std::string KeptName(const std::string& path) { return path + ".vorige"; }
+
+KeptReplacement ReplaceFileKeepingOld(const std::string& path, std::string_view bytes)
+{
+    KeptReplacement result;
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0 && errno != ENOENT) {
+        result.failure = "kan " + Quoted(path) + " niet lezen: " + ErrorText(errno);
+        return result;
+    }
+    if (::stat(path.c_str(), &old) == 0) {
+        const FileRead previous = ReadWholeFile(path);
+        if (!previous.failure.empty()) {
+            result.failure = previous.failure + "; er is niets geschreven";
+            return result;
+        }
+        if (previous.bytes == bytes) {
+            result.unchanged = true;
+            return result;
+        }
+        result.failure = ReplaceFile(KeptName(path), previous.bytes);
+        if (!result.failure.empty())
+            return result;
+        result.kept = true;
+    }
+    result.failure = ReplaceFile(path, bytes);
+    return result;
 }

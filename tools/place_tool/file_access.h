@@ -19,5 +19,21 @@ FileRead ReadWholeFile(const std::string& path);
 // `path` keeps its old content. Returns why it failed, in Dutch; empty when it succeeded.
 std::string ReplaceFile(const std::string& path, std::string_view bytes);
 
+struct KeptReplacement {
+    std::string failure; // empty when done; else why not, in Dutch, with `path` unchanged
+    bool kept = false;   // the old file was copied to `path`.vorige first
+    bool unchanged = false; // `path` already held these bytes, so nothing was written
+};
+
+// ReplaceFile, after copying the file it replaces to `path`.vorige (replacing the copy made the
+// time before). A file that already holds `bytes` is left alone, and so is its old copy.
+KeptReplacement ReplaceFileKeepingOld(const std::string& path, std::string_view bytes);
+
+// The name a copy kept by ReplaceFileKeepingOld has.
+std::string KeptName(const std::string& path);
+
+// The folder a path lies in: "." for a bare name.
+std::string FolderOf(const std::string& path);
+
 // A system error number in a few Dutch words.
 std::string ErrorText(int error);

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Import: read the header, judge every row on its own, then the rows together, then build.
+// Import: read the header, judge every row on its own, then the rows together, then build. A row
+// without a position takes the place's game name and marker from the gazetteer.
 #include "tools/place_tool/place_import.h"
 
 #include "place_store/place_ordering.h"
 #include "tools/place_tool/code_page.h"
 #include "tools/place_tool/csv_text.h"
+#include "tools/place_tool/gazetteer.h"
+#include "tools/place_tool/name_folding.h"
 #include "place_store/place_rules.h"
 
 #include <array>
@@ -17,8 +20,10 @@
 
 namespace {
 
-enum Column { kNumber, kName, kLeft, kTop, kInPlay, kColumnCount };
-constexpr const char* kColumnNames[kColumnCount] = {"nummer", "naam", "links", "boven", "in_spel"};
+enum Column { kNumber, kName, kLeft, kTop, kInPlay, kProvince, kGeonamesId, kColumnCount };
+constexpr const char* kColumnNames[kColumnCount] = {"nummer", "naam",     "links",      "boven",
+                                                    "in_spel", "provincie", "geonames_id"};
+constexpr const char* kKnownColumns = "nummer, naam, links, boven, in_spel, provincie, geonames_id";
 
 struct Row {
     int line = 0;
@@ -85,15 +90,17 @@ public:
             while (column < kColumnCount && name != kColumnNames[column])
                 ++column;
             if (column == kColumnCount)
-                Refuse(header.line, "onbekende kolom \"" + name + "\" (bekend: nummer, naam, links, boven, in_spel)");
+                Refuse(header.line, "onbekende kolom \"" + name + "\" (bekend: " + kKnownColumns + ")");
             else if (m_columns[column] >= 0)
                 Refuse(header.line, "de kolom \"" + name + "\" staat er twee keer");
             else
                 m_columns[column] = static_cast<int>(k);
         }
-        for (const Column column : {kName, kLeft, kTop})
-            if (m_columns[column] < 0)
-                Refuse(header.line, std::string("de kolom \"") + kColumnNames[column] + "\" ontbreekt");
+        if (m_columns[kName] < 0 && m_columns[kGeonamesId] < 0)
+            Refuse(header.line, "de kolom \"naam\" ontbreekt");
+        if ((m_columns[kLeft] < 0) != (m_columns[kTop] < 0))
+            Refuse(header.line, std::string("de kolom \"") + (m_columns[kLeft] < 0 ? "links" : "boven") +
+                                    "\" ontbreekt; links en boven horen bij elkaar");
         m_width = header.fields.size();
         return m_result.refusals.empty();
     }
@@ -113,10 +120,19 @@ public:
         const std::size_t before = m_result.refusals.size();
         Row row;
         row.line = record.line;
-        ReadName(record, row);
         ReadInPlay(record, row);
         m_inPlay += row.inPlay;
-        ReadPosition(record, row);
+        const bool left = !Field(record, kLeft).empty();
+        const bool top = !Field(record, kTop).empty();
+        if (left && top) {
+            ReadName(record, row);
+            ReadPosition(record, row);
+        } else if (left || top) {
+            Refuse(row.line, std::string("er staat wel ") + (left ? "links" : "boven") + " maar geen " +
+                                 (left ? "boven" : "links") + "; geef ze allebei, of geen van beide");
+        } else {
+            ReadFromGazetteer(record, row);
+        }
         if (m_columns[kNumber] >= 0 && !row.inPlay) {
             row.number = WholeNumber(record.fields[m_columns[kNumber]]);
             if (!row.number)
@@ -195,9 +211,108 @@ public:
         m_result.refusals.push_back(line > 0 ? "regel " + std::to_string(line) + ": " + text : text);
     }
 
+    // Plain text of names, one a line: the rows of a file with the one column naam.
+    void UseNamesOnly()
+    {
+        m_columns.fill(-1);
+        m_columns[kName] = 0;
+        m_width = 1;
+        m_namesOnly = true;
+    }
+
 private:
+    // The field of a column, trimmed; empty when the file has no such column.
+    std::string Field(const CsvRecord& record, Column column) const
+    {
+        return m_columns[column] < 0 ? std::string() : Trimmed(record.fields[m_columns[column]]);
+    }
+
+    // The place a row names by naam, provincie and geonames_id; null, with the row refused, when
+    // it names none, several, or one the game cannot play.
+    const GazetteerPlace* FindPlace(const CsvRecord& record, int line)
+    {
+        const std::string name = Field(record, kName);
+        const std::string provinceText = Field(record, kProvince);
+        const std::string idText = Field(record, kGeonamesId);
+        std::optional<Province> province;
+        if (!provinceText.empty() && !(province = ProvinceNamed(provinceText))) {
+            Refuse(line, "onbekende provincie " + InQuotes(provinceText) + "; de provincies zijn " + ProvinceNames());
+            return nullptr;
+        }
+        if (!idText.empty()) {
+            const auto id = WholeNumber(idText);
+            const GazetteerPlace* place = id ? PlaceWithId(*id) : nullptr;
+            const std::string folded = FoldedName(name);
+            if (!place)
+                Refuse(line, "geonames_id " + InQuotes(idText) + " is geen plaats in de lijst van Nederlandse plaatsen");
+            else if (!name.empty() && folded != place->foldedName && folded != place->foldedGameName)
+                Refuse(line, "geonames_id " + idText + " is " + Described(*place) + ", niet " + InQuotes(name));
+            else if (province && place->province != *province)
+                Refuse(line, "geonames_id " + idText + " is " + Described(*place) + ", niet in " +
+                                 std::string(ProvinceName(*province)));
+            else
+                return place;
+            return nullptr;
+        }
+        if (name.empty()) {
+            Refuse(line, "de naam is leeg");
+            return nullptr;
+        }
+        const auto found = PlacesNamed(name, province);
+        if (found.size() == 1)
+            return found[0];
+        if (found.size() > 1) {
+            Refuse(line, InQuotes(name) + " is " + std::to_string(found.size()) + " plaatsen" +
+                             (province ? " in " + std::string(ProvinceName(*province)) : "") + "; " +
+                             (m_namesOnly ? "maak er een CSV-bestand van met de kolommen naam,provincie of naam,geonames_id"
+                              : province ? "geef het geonames_id"
+                                         : "geef de provincie of het geonames_id") +
+                             ":" + Candidates(found));
+            return nullptr;
+        }
+        const auto elsewhere = province ? PlacesNamed(name) : std::vector<const GazetteerPlace*>{};
+        if (!elsewhere.empty())
+            Refuse(line, InQuotes(name) + " ligt niet in " + std::string(ProvinceName(*province)) + "; wel:" +
+                             Candidates(elsewhere));
+        else
+            Refuse(line, InQuotes(name) + " staat niet in de lijst van Nederlandse plaatsen; het meest lijken erop:" +
+                             Candidates(NearestPlaces(name, 3, province)));
+        return nullptr;
+    }
+
+    static std::string Candidates(const std::vector<const GazetteerPlace*>& places)
+    {
+        std::string text;
+        for (const GazetteerPlace* place : places)
+            text += "\n    " + Described(*place);
+        return text;
+    }
+
+    void ReadFromGazetteer(const CsvRecord& record, Row& row)
+    {
+        const GazetteerPlace* place = FindPlace(record, row.line);
+        if (!place)
+            return;
+        if (!place->Playable()) {
+            Refuse(row.line, Described(*place) + " kan niet in het spel: " + place->unplayable +
+                                 " (met een eigen naam en de kolommen links en boven kan het wel)");
+            return;
+        }
+        row.name = place->gameName;
+        row.left = place->markerLeft;
+        row.top = place->markerTop;
+        m_result.found.push_back("regel " + std::to_string(row.line) + ": " +
+                                 InQuotes(Field(record, kName).empty() ? Field(record, kGeonamesId)
+                                                                       : Field(record, kName)) +
+                                 " is " + Described(*place));
+    }
+
     void ReadName(const CsvRecord& record, Row& row)
     {
+        if (m_columns[kName] < 0) {
+            Refuse(row.line, "een plaats met links en boven heeft een naam nodig; de kolom \"naam\" ontbreekt");
+            return;
+        }
         const std::string& field = record.fields[m_columns[kName]];
         const auto characters = DecodeUtf8(field);
         if (!characters) {
@@ -269,8 +384,36 @@ private:
     std::array<int, kColumnCount> m_columns{};
     std::size_t m_width = 0;
     int m_inPlay = 0;
+    bool m_namesOnly = false;
     std::vector<Row> m_rows;
 };
+
+// A first line is a header when it names a known column; otherwise the file is names, one a line.
+bool IsHeader(const CsvRecord& first)
+{
+    for (const std::string& field : first.fields)
+        for (const char* column : kColumnNames)
+            if (Lower(Trimmed(field)) == column)
+                return true;
+    return false;
+}
+
+std::vector<CsvRecord> NameLines(std::string_view text)
+{
+    std::vector<CsvRecord> records;
+    int line = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view content = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++line;
+        if (!content.empty() && content.back() == '\r')
+            content.remove_suffix(1);
+        if (!Trimmed(content).empty())
+            records.push_back({line, {Trimmed(content)}});
+    }
+    return records;
+}
 
 } // namespace
 
@@ -290,10 +433,16 @@ PlaceImport ImportCsv(std::string_view csv)
         importer.Refuse(0, "het CSV-bestand is leeg; de kopregel nummer,naam,links,boven,in_spel ontbreekt");
         return result;
     }
-    if (!importer.ReadHeader(parse.records.front()))
-        return result;
-    for (std::size_t k = 1; k < parse.records.size(); ++k)
-        importer.ReadRow(parse.records[k]);
+    if (IsHeader(parse.records.front())) {
+        if (!importer.ReadHeader(parse.records.front()))
+            return result;
+        for (std::size_t k = 1; k < parse.records.size(); ++k)
+            importer.ReadRow(parse.records[k]);
+    } else {
+        importer.UseNamesOnly();
+        for (const CsvRecord& record : NameLines(csv))
+            importer.ReadRow(record);
+    }
     importer.CheckTogether();
     if (result.refusals.empty())
         importer.Build();
