@@ -5,6 +5,7 @@
 #include "main_window/accessible_names.h"
 
 #include "game/game_controller.h"
+#include "main_window/board_news.h"
 #include "main_window/controls.h"
 #include "main_window/control_rows.h"
 #include "platform/accessible_group.h"
@@ -114,6 +115,7 @@ void Describe(QWidget* form, const Controls& c, const GameControls& game)
     SetAccessibleFace(c.UpDown1, Face(AccessibleRole::SpinButton, CaptionOf(c.Label48)));
     for (const LabelledField& field : kFields)
         (c.*field.field)->setAccessibleName((c.*field.label)->Caption());
+    TellBoardNews(form, game, c.Panel16);
 }
 
 } // namespace

@@ -28,8 +28,9 @@ bool Presses(AccessibleRole role) { return role == AccessibleRole::Button || rol
 bool Reads(AccessibleRole role) { return role == AccessibleRole::Text || role == AccessibleRole::Alert; }
 bool Holds(AccessibleRole role) { return role == AccessibleRole::Window || role == AccessibleRole::Group; }
 
-// The shown controls inside `container` that are objects of their own; a group stands where its
-// first part lies.
+// The shown controls inside `container` that are objects of their own, the topmost first (Qt's
+// sibling order is the stacking order, bottom first): a client that takes the first child whose
+// box holds a point finds what is drawn there. A group lies where its lowest part lies.
 std::vector<QObject*> AccessibleChildren(const QWidget* container)
 {
     std::vector<QObject*> children;
@@ -55,6 +56,7 @@ std::vector<QObject*> AccessibleChildren(const QWidget* container)
             continue;
         add(widget);
     }
+    std::reverse(children.begin(), children.end());
     return children;
 }
 
@@ -178,12 +180,11 @@ public:
         return found == children.end() ? -1 : int(found - children.begin());
     }
 
-    // The topmost child under a screen point, as later controls lie above earlier ones.
+    // The topmost child under a screen point: the first whose box holds it.
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const std::vector<QObject*> children = Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(*child);
+        for (QObject* child : Children()) {
+            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(child);
             if (object && object->rect().contains(x, y))
                 return object;
         }
@@ -295,6 +296,13 @@ void InstallAccessibleFactory()
         return true;
     }();
     (void)installed;
+}
+
+void RenewAccessible(QWidget* control)
+{
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(control);
+    if (object && !dynamic_cast<AccessibleControl*>(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(object));
 }
 
 QAccessible::Role QtRole(AccessibleRole role)

@@ -7,6 +7,7 @@
 #include "platform/accessible_events.h"
 
 #include "platform/accessible_face.h"
+#include "platform/accessible_news.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -144,6 +145,7 @@ void Sweep()
         if (const auto again = tracker.told.find(object); again != tracker.told.end())
             again->second = std::move(now);
     }
+    TellAccessibleNews();
 }
 
 } // namespace
@@ -156,6 +158,7 @@ void NoteAccessibleChange()
     Tracker& tracker = Tracked();
     if (tracker.sweepPending)
         return;
+    RememberAccessibleNews();
     // Objects not yet reported on start from what clients could read until this change.
     for (QAccessibleInterface* object : TrackedObjects()) {
         const auto entry = tracker.told.find(object);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The read-only text of a label's caption, character by character, as a screen reader reviews it.
+// The pieces of text by character, word or line are cut here rather than by Qt's default, which
+// does not return on some of our captions (a word query on "_").
 #pragma once
 
 #include <QAccessibleTextInterface>
@@ -18,6 +20,12 @@ public:
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override;
 
     // Nothing to select, no caret, nothing to scroll.
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -89,8 +90,8 @@ TEST_F(Accessible, FirstScreenIsTheMapTheKeysTheButtonsAndTheGallows)
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Vendrimo");
 
-    // In creation order; captions, the marker, the frame and the stage pictures are parts of
-    // others, and nothing hidden is there.
+    // The topmost first, as they are stacked (the reverse of creation order); captions, the
+    // marker, the frame and the stage pictures are parts of others, and nothing hidden is there.
     std::vector<Seen> expected = {{QAccessible::Graphic, "kaart van Nederland"}};
     for (const char* key : {"I", "H", "G", "F", "E", "D", "C", "B", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
                             "T", "U", "V", "W", "X", "Y", "Z", "A"})
@@ -99,6 +100,7 @@ TEST_F(Accessible, FirstScreenIsTheMapTheKeysTheButtonsAndTheGallows)
                                      {QAccessible::Button, "STOPPEN"},
                                      {QAccessible::Button, "Spatie"},
                                      {QAccessible::Graphic, "galg"}});
+    std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(Children(window), expected);
 
     QAccessibleInterface* gallows = Find(window, QAccessible::Graphic, "galg");
