@@ -11,6 +11,7 @@
 #include <QAccessibleObject>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 
 namespace {
 
@@ -61,9 +62,15 @@ private:
     Notice* Of() const { return static_cast<Notice*>(object()); }
 };
 
-Notice* NoticeOf(QWidget* window)
+// Screen readers drop an event that a later one of the same kind from the same object follows
+// closely (a hit, then the word guessed 100 ms later), so messages in a row come from notices
+// that take turns.
+Notice* NextNotice(QWidget* window)
 {
-    static QPointer<Notice> notice;
+    static std::array<QPointer<Notice>, 4> notices;
+    static size_t next = 0;
+    QPointer<Notice>& notice = notices[next];
+    next = (next + 1) % notices.size();
     if (!notice || notice->Window() != window) {
         notice = new Notice(window);
         QAccessible::registerAccessibleInterface(new NoticeObject(notice));
@@ -113,8 +120,8 @@ void Announce(QWidget* window, const QString& message)
     QAccessibleAnnouncementEvent event(window, message);
     QAccessible::updateAccessibility(&event);
 #else
-    // Hidden first, so that every message shows anew, also one that repeats the last.
-    Notice* notice = NoticeOf(window);
+    // Hidden first, so that every message shows anew, also one that repeats an earlier one.
+    Notice* notice = NextNotice(window);
     if (notice->shown) {
         notice->shown = false;
         Send(notice, QAccessible::ObjectHide);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# run_orca_test.sh GAME ASSETS_DIR: the game heard through Orca, Debian's screen reader, under an X
+# server of its own with a window manager and a private D-Bus session. Skips (status 77) when Orca
+# or its helpers are missing.
+set -euo pipefail
+here="$(dirname "$0")"
+for tool in orca openbox speech-dispatcher dbus-run-session xvfb-run xauth /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/test installs it)"; exit 77; }
+done
+/usr/bin/python3 -c "import pyatspi, speechd" 2>/dev/null || { echo "SKIP: python3-pyatspi or python3-speechd is missing"; exit 77; }
+ls /usr/lib/speech-dispatcher-modules/sd_espeak-ng >/dev/null 2>&1 \
+  || { echo "SKIP: speech-dispatcher-espeak-ng is missing"; exit 77; }
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  dbus-run-session -- /usr/bin/python3 "$here/hear_by_orca.py" "$@"
