@@ -7,9 +7,11 @@
 #include "platform/accessible_control.h"
 
 #include "platform/accessible_events.h"
+#include "platform/accessible_field.h"
 #include "platform/accessible_group.h"
 #include "platform/accessible_text.h"
 #include "platform/click_reach.h"
+#include "platform/edit.h"
 #include "platform/error_handler.h"
 #include "platform/graphic_control.h"
 #include "platform/label.h"
@@ -125,8 +127,9 @@ public:
         Reading();
         const AccessibleFace& face = Face();
         if (kind == QAccessible::Name) {
-            // Qt still reports a part's own showing and hiding: it answers by its whole's name.
-            if (face.whole)
+            // Qt still reports a part's own showing and hiding: it answers by its whole's name,
+            // unless it has one of its own (a caption that labels its whole).
+            if (face.whole && !face.name)
                 if (QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(face.whole))
                     return whole->text(kind);
             if (face.name)
@@ -154,6 +157,20 @@ public:
             state.disabled = !Pressable(widget());
         }
         return state;
+    }
+
+    // A caption with a name of its own is the label of the control it is drawn on.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+        const AccessibleFace& face = Face();
+        if (face.caption && (match & QAccessible::Label) && OwnObject(face)) {
+            const AccessibleFace* captionFace = FaceOf(face.caption);
+            if (captionFace && captionFace->name)
+                if (QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(const_cast<Label*>(face.caption)))
+                    found.append({caption, QAccessible::Label});
+        }
+        return found;
     }
 
     QAccessibleInterface* parent() const override
@@ -282,6 +299,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* group = dynamic_cast<AccessibleGroup*>(object))
         return NewAccessibleGroupObject(group);
+    if (auto* field = dynamic_cast<Edit*>(object))
+        return NewAccessibleField(field);
     if (!object || !object->isWidgetType() || !PresentedByPlatform(static_cast<QWidget*>(object)))
         return nullptr;
     return new AccessibleControl(static_cast<QWidget*>(object));

@@ -69,10 +69,12 @@ void Report(QAccessibleInterface* object, const Shown& before, const Shown& now)
         if (!Holds(before.children, id))
             if (QAccessibleInterface* joined = QAccessible::accessibleInterface(id))
                 Send(joined, QAccessible::ObjectCreated);
-    if (!now.visible)
-        return;
+    // A name goes out also while its object is hidden: a part can label its whole, and a client
+    // that keeps names would otherwise go on saying the old one.
     if (now.name != before.name)
         Send(object, QAccessible::NameChanged);
+    if (!now.visible)
+        return;
     if (now.description != before.description)
         Send(object, QAccessible::DescriptionChanged);
     if (now.text != before.text) {

@@ -69,30 +69,40 @@ int PieceAt(const std::vector<int>& starts, int offset, QAccessible::TextBoundar
 
 } // namespace
 
+QString TextPiece(const QString& text, int offset, QAccessible::TextBoundaryType boundary, PieceOf which,
+                  int* startOffset, int* endOffset)
+{
+    const std::vector<int> starts = PieceStarts(text, boundary);
+    const int length = int(text.size());
+    switch (which) {
+    case PieceOf::Before: {
+        const int at = PieceAt(starts, qBound(0, offset, length), boundary);
+        return Piece(text, starts, at < 0 ? -1 : at - 1, startOffset, endOffset);
+    }
+    case PieceOf::At:
+        return Piece(text, starts, PieceAt(starts, offset, boundary), startOffset, endOffset);
+    case PieceOf::After:
+        return Piece(text, starts, PieceAt(starts, qBound(-1, offset, length), boundary) + 1, startOffset, endOffset);
+    }
+    return {};
+}
+
 QString CaptionText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                                       int* endOffset) const
 {
-    const QString caption = Caption();
-    const std::vector<int> starts = PieceStarts(caption, boundary);
-    const int at = PieceAt(starts, qBound(0, offset, int(caption.size())), boundary);
-    return Piece(caption, starts, at < 0 ? -1 : at - 1, startOffset, endOffset);
+    return TextPiece(Caption(), offset, boundary, PieceOf::Before, startOffset, endOffset);
 }
 
 QString CaptionText::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                                   int* endOffset) const
 {
-    const QString caption = Caption();
-    const std::vector<int> starts = PieceStarts(caption, boundary);
-    return Piece(caption, starts, PieceAt(starts, offset, boundary), startOffset, endOffset);
+    return TextPiece(Caption(), offset, boundary, PieceOf::At, startOffset, endOffset);
 }
 
 QString CaptionText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                                      int* endOffset) const
 {
-    const QString caption = Caption();
-    const std::vector<int> starts = PieceStarts(caption, boundary);
-    const int at = PieceAt(starts, qBound(-1, offset, int(caption.size())), boundary);
-    return Piece(caption, starts, at + 1, startOffset, endOffset);
+    return TextPiece(Caption(), offset, boundary, PieceOf::After, startOffset, endOffset);
 }
 
 QString CaptionText::Caption() const

@@ -10,6 +10,15 @@
 
 class QWidget;
 
+// Which piece a text query asks for, relative to the one that holds its offset.
+enum class PieceOf { Before, At, After };
+
+// The piece of `text` by `boundary` (a character, a word with the spaces after it, or, on one
+// line, the whole text) that `which` names for `offset`, with its ends; none (empty, both ends at
+// the nearer end of the text) before the start or past the end.
+QString TextPiece(const QString& text, int offset, QAccessible::TextBoundaryType boundary, PieceOf which,
+                  int* startOffset, int* endOffset);
+
 class CaptionText : public QAccessibleTextInterface {
 public:
     // The text is that of `control`'s face: its caption label's caption, or its own.

@@ -83,6 +83,9 @@ def private_home(root):
     return environment, prefs
 
 
+# What Orca says for the keys the test presses, where its key echo is on (Orca 48 by default).
+KEY_ECHO = {"insert", "slash", "divide"}
+
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]")
 
 
@@ -132,7 +135,8 @@ class Orca:
         raise Failure("Orca did not say %s; it said %r" % (what, self.spoken[since:][-12:]))
 
     def next_utterance(self, since):
-        return self.wait_for("anything", lambda _: True, since)
+        """The first words after `since` that are not the echo of a key pressed."""
+        return self.wait_for("anything", lambda said: said.strip().lower() not in KEY_ECHO, since)
 
     def stop(self):
         self.process.send_signal(signal.SIGTERM)
@@ -256,19 +260,25 @@ def hover(orca, frame, x, y, expected):
     since = orca.mark()
     pyatspi.Registry.generateMouseEvent(*point(frame, x, y), pyatspi.MOUSE_ABS)
     said = orca.next_utterance(since)
-    if not re.fullmatch(expected, said):
+    if not re.fullmatch(expected, said.rstrip(".")):  # Orca 43 ends its sentences with a full stop
         raise Failure("over (%d, %d) Orca said %r, not %r" % (x, y, said, expected))
     return said
 
 
 def review_by_mouse(orca, frame, word):
-    """Over a won game's board, each kind of control says its name where it is drawn on top."""
-    button = r"(push )?button\."
+    """Over a won game's board (no miss), each kind of control says its name where it is drawn
+    on top, and what it shows."""
+    def button(name, used=False):
+        # Orca 43 says "push button", Orca 48 "button"; a key used up is "grayed".
+        return re.escape(name) + r" (push )?button" + (r" grayed" if used else "")
+    place, letter = "letter 1 van %d" % len(word), word[0]
+    # Orca 43 says a label's label and name, Orca 48 its label and text.
+    slot = re.escape("%s: %s" % (place, letter)) + "( %s label| %s)" % (re.escape(place), re.escape(letter))
     heard = []
-    for x, y, expected in [(905, 610, "STOPPEN " + button), (600, 270, r"(alert )?GERADEN\."),
-                           (40, 618, r"letter 1 van %d.*" % len(word)), (30, 318, "Q " + button),
-                           (150, 60, r"galg image\..*"), (280, 196, r"teller.*"),
-                           (700, 500, r"kaart van Nederland image\."), (150, 403, "Spatie " + button)]:
+    for x, y, expected in [(905, 610, button("STOPPEN")), (600, 270, r"(alert )?GERADEN"), (40, 618, slot),
+                           (30, 318, button("Q")), (150, 60, r"0 van 13 galg image"),
+                           (280, 196, r"(teller|1)( label)?"), (700, 500, r"kaart van Nederland image"),
+                           (150, 403, button("Spatie", used=" " in word))]:
         heard.append(hover(orca, frame, x, y, expected))
     return heard
 

@@ -150,6 +150,67 @@ TEST_F(Accessible, PressingPlaysAsClickingDoesAndTheSlotsSayTheirPlace)
     EXPECT_TRUE(m_errors.Texts().empty());
 }
 
+// What a client finds at a point is what lies on top there, as the controls are stacked.
+TEST_F(Accessible, ThePointerFindsWhatLiesOnTop)
+{
+    StartWith({{"EDE"}});
+    Press("OPNIEUW");
+    // Asked for the child at a point, and taking the first child whose box holds it, as some
+    // screen readers do: both find the same.
+    const auto at = [&](QPoint point) {
+        const QPoint screen = Form().mapToGlobal(point);
+        QAccessibleInterface* found = Window()->childAt(screen.x(), screen.y());
+        QAccessibleInterface* first = nullptr;
+        for (int k = 0; k < Window()->childCount() && !first; ++k)
+            if (Window()->child(k)->rect().contains(screen))
+                first = Window()->child(k);
+        EXPECT_EQ(found, first) << point.x() << "," << point.y();
+        return found ? found->text(QAccessible::Name) : QString();
+    };
+    ClickKeys("ED");
+    Wait(300);
+    const struct {
+        QPoint point;
+        const char* name;
+    } expected[] = {
+        {{905, 610}, "STOPPEN"}, // over the map
+        {{880, 603}, "STOPPEN"}, // its caption
+        {{278, 195}, "teller"},  // over the gallows
+        {{150, 60}, "galg"},
+        {{600, 270}, "GERADEN"}, // the banner over the map
+        {{700, 500}, "kaart van Nederland"},
+        {{40, 618}, "letter 1 van 3"},
+    };
+    for (const auto& point : expected)
+        EXPECT_EQ(at(point.point), point.name) << point.point.x() << "," << point.point.y();
+
+    OpenEditor();
+    EXPECT_EQ(at({30, 318}), "Aanpassen invoeren nieuwe plaatsen") << "the editor covers the keys";
+    EXPECT_EQ(at({905, 610}), "STOPPEN");
+}
+
+// A slot is labelled by its place and its letter or as open, the gallows by its stage; a hidden
+// slot is no slot of the word.
+TEST_F(Accessible, SlotsAndGallowsAreLabelledByWhatTheyShow)
+{
+    StartWith({{"EDE"}});
+    Press("OPNIEUW");
+    const auto label = [&](QAccessible::Role role, const QString& name) {
+        const auto relations = Find(Window(), role, name)->relations(QAccessible::Label);
+        return relations.size() == 1 ? relations.first().first->text(QAccessible::Name) : QString("none");
+    };
+    EXPECT_EQ(label(QAccessible::StaticText, "letter 1 van 3"), "letter 1 van 3: open");
+    EXPECT_EQ(label(QAccessible::Graphic, "galg"), "0 van 13");
+    Press("E");
+    Press("X");
+    EXPECT_EQ(label(QAccessible::StaticText, "letter 1 van 3"), "letter 1 van 3: E");
+    EXPECT_EQ(label(QAccessible::StaticText, "letter 2 van 3"), "letter 2 van 3: open");
+    EXPECT_EQ(label(QAccessible::Graphic, "galg"), "1 van 13");
+    EXPECT_EQ(label(QAccessible::Button, "OPNIEUW"), "none") << "a caption without a name of its own";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Parts().Panel4)->text(QAccessible::Name), "letter 4");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Parts().Panel4)->state().invisible);
+}
+
 TEST_F(Accessible, NothingTheEditorCoversCanBePressed)
 {
     StartWith({{"EDE"}, {"ASSEN"}});
