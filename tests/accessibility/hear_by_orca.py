@@ -304,7 +304,12 @@ def main():
     orca = Orca(environment, prefs, log_path)
     process = None
     try:
-        orca.wait_for("that it is on", lambda said: said.startswith("Screen reader on"), 0, DEADLINE)
+        try:
+            orca.wait_for("that it is on", lambda said: said.startswith("Screen reader on"), 0, DEADLINE)
+        except Failure:
+            if orca.process.poll() is not None:
+                raise Failure("Orca ended at once with status %d (another Orca of this user?)" % orca.process.returncode)
+            raise
         since = orca.mark()
         process = subprocess.Popen([game], cwd=folder, env=dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                                                  QT_QPA_PLATFORM="xcb"))

@@ -5,6 +5,8 @@
 // states, and the press action, which plays as a click does and only where a click could land.
 #include "tests/support/window_fixture.h"
 
+#include "main_window/board_news.h"
+
 #include "platform/edit.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -209,6 +211,51 @@ TEST_F(Accessible, SlotsAndGallowsAreLabelledByWhatTheyShow)
     EXPECT_EQ(label(QAccessible::Button, "OPNIEUW"), "none") << "a caption without a name of its own";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Parts().Panel4)->text(QAccessible::Name), "letter 4");
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Parts().Panel4)->state().invisible);
+}
+
+// Each thing that happens is told once, in Dutch, from what the board shows after each click:
+// the new game, hits, misses, the word guessed, the lost game; the editor tells nothing. (The
+// words go out through the screen reader's bus, which the tests under Xvfb listen to.)
+TEST_F(Accessible, WhatHappensIsToldOnce)
+{
+    StartWith({{"EDE"}});
+    std::vector<std::string> told;
+    BoardSight before = SightOf(Form().Game(), Parts().Panel16);
+    const auto look = [&] {
+        const BoardSight after = SightOf(Form().Game(), Parts().Panel16);
+        if (const QString news = BoardNews(before, after); !news.isEmpty())
+            told.push_back(news.toStdString());
+        before = after;
+    };
+    const auto play = [&](const std::string& keys) {
+        for (char key : keys) {
+            ClickKeys(std::string(1, key));
+            look();
+        }
+    };
+    ClickOn(Parts().Image41);
+    look();
+    play("EXD");
+    Wait(300);
+    look();
+    ClickOn(Parts().Image41);
+    look();
+    play("ABCFGHIJKLMNO");
+    play("PQ"); // a lost game takes no more keys
+    OpenEditor();
+    look();
+    Klaar();
+    look();
+    ClickOn(Parts().Image41);
+    look();
+
+    std::vector<std::string> expected = {"Nieuw spel: 3 letters", "Goed: E, 2 keer", "Fout: 1 van 13",
+                                         "Goed: D, 1 keer", "EDE: GERADEN", "Nieuw spel: 3 letters"};
+    for (int miss = 1; miss < 13; ++miss)
+        expected.push_back("Fout: " + std::to_string(miss) + " van 13");
+    expected.push_back("Fout: 13 van 13. Verloren, het was EDE");
+    expected.push_back("Nieuw spel: 3 letters"); // the same place again, the keys back
+    EXPECT_EQ(told, expected);
 }
 
 TEST_F(Accessible, NothingTheEditorCoversCanBePressed)
