@@ -95,7 +95,9 @@ void DescribeBoard(QWidget* form, const BoardControls& board)
     const BoardControls* controls = &board;
     for (int k = 0; k < kSlotCount; ++k) {
         const auto name = [controls, k] { return SlotPlace(*controls, k); };
-        SetAccessibleFace(board.SlotPanels[k], Face(AccessibleRole::Text, name, board.SlotLabels[k]));
+        AccessibleFace slot = Face(AccessibleRole::Text, name, board.SlotLabels[k]);
+        slot.label = board.SlotLabels[k];
+        SetAccessibleFace(board.SlotPanels[k], std::move(slot));
         // Its caption labels it by its place and what it shows, as screen readers differ in which
         // of a label's name and text they say.
         const auto shows = [controls, k] {
@@ -103,7 +105,10 @@ void DescribeBoard(QWidget* form, const BoardControls& board)
         };
         SetAccessibleFace(board.SlotLabels[k], Face(AccessibleRole::Text, shows));
     }
-    SetAccessibleFace(board.MissCounter, Face(AccessibleRole::Text, Fixed(kCounterName)));
+    // The counter is labelled by the misses it counts, as the gallows is (below).
+    AccessibleFace counter = Face(AccessibleRole::Text, Fixed(kCounterName));
+    counter.label = board.StagePictures[0];
+    SetAccessibleFace(board.MissCounter, std::move(counter));
 
     // Each stage picture holds every stage before it, so the drawing shows as many stages as the
     // number of the last one shown: 13 after a lost game, where only the last picture remains.
@@ -115,8 +120,8 @@ void DescribeBoard(QWidget* form, const BoardControls& board)
     auto* gallows = new AccessibleGroup(form, AccessibleRole::Picture, Fixed(kGallowsName), stagesShown);
     for (Picture* stage : board.StagePictures)
         MergeAccessible(stage, gallows);
-    // The first stage, the ground, labels the drawing by its stage: screen readers say a picture's
-    // label with its name, and not its description.
+    // The first stage, the ground, labels the drawing (and the counter) by its stage: screen
+    // readers say a picture's label with its name, and not its description.
     SetAccessibleFace(board.StagePictures[0], Face(AccessibleRole::Picture, stagesShown));
 }
 

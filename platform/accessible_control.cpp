@@ -128,7 +128,7 @@ public:
         const AccessibleFace& face = Face();
         if (kind == QAccessible::Name) {
             // Qt still reports a part's own showing and hiding: it answers by its whole's name,
-            // unless it has one of its own (a caption that labels its whole).
+            // unless it has one of its own (a part that labels its whole).
             if (face.whole && !face.name)
                 if (QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(face.whole))
                     return whole->text(kind);
@@ -159,17 +159,13 @@ public:
         return state;
     }
 
-    // A caption with a name of its own is the label of the control it is drawn on.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
         const AccessibleFace& face = Face();
-        if (face.caption && (match & QAccessible::Label) && OwnObject(face)) {
-            const AccessibleFace* captionFace = FaceOf(face.caption);
-            if (captionFace && captionFace->name)
-                if (QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(const_cast<Label*>(face.caption)))
-                    found.append({caption, QAccessible::Label});
-        }
+        if (face.label && (match & QAccessible::Label) && OwnObject(face))
+            if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(face.label)))
+                found.append({label, QAccessible::Label});
         return found;
     }
 

@@ -44,7 +44,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QtRole(Group()->Role()); }
 
-    // Labelled by its first part that has a name of its own.
+    // Labelled by its first part that has a name of its own: a part that labels its whole.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         if (!(match & QAccessible::Label))

@@ -259,7 +259,9 @@ def hover(orca, frame, x, y, expected):
     pattern: Orca's own role words differ between its releases)."""
     since = orca.mark()
     pyatspi.Registry.generateMouseEvent(*point(frame, x, y), pyatspi.MOUSE_ABS)
-    said = orca.next_utterance(since)
+    # Mouse review may first name the window the pointer came into.
+    said = orca.wait_for("anything", lambda said: said.strip().lower() not in KEY_ECHO
+                         and said.rstrip(".") not in ("Vendrimo", "Vendrimo frame"), since)
     if not re.fullmatch(expected, said.rstrip(".")):  # Orca 43 ends its sentences with a full stop
         raise Failure("over (%d, %d) Orca said %r, not %r" % (x, y, said, expected))
     return said
@@ -277,7 +279,7 @@ def review_by_mouse(orca, frame, word):
     heard = []
     for x, y, expected in [(905, 610, button("STOPPEN")), (600, 270, r"(alert )?GERADEN"), (40, 618, slot),
                            (30, 318, button("Q")), (150, 60, r"0 van 13 galg image"),
-                           (280, 196, r"(teller|1)( label)?"), (700, 500, r"kaart van Nederland image"),
+                           (280, 196, r"0 van 13 (teller label|1)"), (700, 500, r"kaart van Nederland image"),
                            (150, 403, button("Spatie", used=" " in word))]:
         heard.append(hover(orca, frame, x, y, expected))
     return heard

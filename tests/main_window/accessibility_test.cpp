@@ -191,8 +191,8 @@ TEST_F(Accessible, ThePointerFindsWhatLiesOnTop)
     EXPECT_EQ(at({905, 610}), "STOPPEN");
 }
 
-// A slot is labelled by its place and its letter or as open, the gallows by its stage; a hidden
-// slot is no slot of the word.
+// A slot is labelled by its place and its letter or as open, the gallows and the counter by the
+// misses; a hidden slot is no slot of the word.
 TEST_F(Accessible, SlotsAndGallowsAreLabelledByWhatTheyShow)
 {
     StartWith({{"EDE"}});
@@ -208,6 +208,7 @@ TEST_F(Accessible, SlotsAndGallowsAreLabelledByWhatTheyShow)
     EXPECT_EQ(label(QAccessible::StaticText, "letter 1 van 3"), "letter 1 van 3: E");
     EXPECT_EQ(label(QAccessible::StaticText, "letter 2 van 3"), "letter 2 van 3: open");
     EXPECT_EQ(label(QAccessible::Graphic, "galg"), "1 van 13");
+    EXPECT_EQ(label(QAccessible::StaticText, "teller"), "1 van 13") << "the counter by the misses it counts";
     EXPECT_EQ(label(QAccessible::Button, "OPNIEUW"), "none") << "a caption without a name of its own";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Parts().Panel4)->text(QAccessible::Name), "letter 4");
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Parts().Panel4)->state().invisible);
