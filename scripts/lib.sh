@@ -14,8 +14,9 @@ TOOL_TEST_PACKAGES="poppler-utils"
 # D-Bus session under Xvfb.
 ACCESSIBILITY_TEST_PACKAGES="at-spi2-core python3-pyatspi dbus-daemon xvfb xauth"
 # The screen reader test (tests/accessibility, run by ctest): Orca with speech-dispatcher and
-# espeak-ng (to a null audio device), under a window manager for its mouse review.
-ORCA_TEST_PACKAGES="orca python3-speechd speech-dispatcher espeak-ng speech-dispatcher-espeak-ng openbox"
+# espeak-ng (to a null audio device), under a window manager for its mouse review (xprop tells
+# when it is up).
+ORCA_TEST_PACKAGES="orca python3-speechd speech-dispatcher espeak-ng speech-dispatcher-espeak-ng openbox x11-utils"
 # The fuzz targets (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES="clang libclang-rt-14-dev"
 # The branch coverage report (scripts/coverage).

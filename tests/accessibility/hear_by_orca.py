@@ -241,6 +241,30 @@ def play_lost_game(player, previous):
     return expected
 
 
+def wait_until(what, probe, deadline):
+    end = time.monotonic() + deadline
+    while time.monotonic() < end:
+        try:
+            value = probe()
+        except Exception:  # the game may still be setting up its objects on the bus
+            value = None
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+def window_manager_ready():
+    """Whether a window manager has announced itself on the root window, as EWMH asks."""
+    found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+    return found.returncode == 0 and "window id" in found.stdout
+
+
+def wait_for_game(deadline):
+    return wait_until("the game on the bus", lambda: next(
+        (app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "vendrimo"), None), deadline)
+
+
 def frame_of(app):
     for obj in app:
         if obj is not None and obj.getRole() == pyatspi.ROLE_FRAME and obj.name == "Vendrimo":
@@ -303,9 +327,13 @@ def main():
     log_path = os.path.join(os.getcwd(), "orca-debug.log")
     window_manager = subprocess.Popen(["openbox"], env=environment, stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
-    orca = Orca(environment, prefs, log_path)
     process = None
+    orca = None
     try:
+        # The window manager must be up before the game's window is mapped, or nothing activates
+        # it and Orca has no window to review.
+        wait_until("the window manager", window_manager_ready, DEADLINE)
+        orca = Orca(environment, prefs, log_path)
         try:
             orca.wait_for("that it is on", lambda said: said.startswith("Screen reader on"), 0, DEADLINE)
         except Failure:
@@ -316,8 +344,7 @@ def main():
         process = subprocess.Popen([game], cwd=folder, env=dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                                                  QT_QPA_PLATFORM="xcb"))
         orca.wait_for("the window", lambda said: said.startswith("Vendrimo"), since, DEADLINE)
-        app = next(app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "vendrimo")
-        frame = frame_of(app)
+        frame = frame_of(wait_for_game(DEADLINE))
         player = Player(orca)
         won, heard_won = play_won_game(player)
         heard_by_mouse = review_by_mouse(orca, frame, won)
@@ -331,13 +358,15 @@ def main():
             raise Failure("STOPPEN ended the game with status %d" % process.returncode)
     except (Failure, subprocess.TimeoutExpired) as failure:
         print("FAIL:", failure, file=sys.stderr)
-        print("Orca's log: %s; the last it said: %r" % (log_path, orca.spoken[-15:]), file=sys.stderr)
+        if orca is not None:
+            print("Orca's log: %s; the last it said: %r" % (log_path, orca.spoken[-15:]), file=sys.stderr)
         return 1
     finally:
         if process is not None and process.poll() is None:
             process.kill()
             process.wait()
-        orca.stop()
+        if orca is not None:
+            orca.stop()
         window_manager.terminate()
         window_manager.wait()
         shutil.rmtree(root, ignore_errors=True)

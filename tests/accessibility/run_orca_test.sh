@@ -7,7 +7,7 @@
 # or its helpers are missing.
 set -euo pipefail
 here="$(dirname "$0")"
-for tool in orca openbox speech-dispatcher dbus-run-session xvfb-run xauth /usr/libexec/at-spi-bus-launcher; do
+for tool in orca openbox xprop speech-dispatcher dbus-run-session xvfb-run xauth /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/test installs it)"; exit 77; }
 done
 /usr/bin/python3 -c "import pyatspi, speechd" 2>/dev/null || { echo "SKIP: python3-pyatspi or python3-speechd is missing"; exit 77; }
