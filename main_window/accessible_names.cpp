@@ -5,6 +5,7 @@
 #include "main_window/accessible_names.h"
 
 #include "game/game_controller.h"
+#include "main_window/board_news.h"
 #include "main_window/controls.h"
 #include "main_window/control_rows.h"
 #include "platform/accessible_group.h"
@@ -25,6 +26,24 @@ const char* const kCounterName = "teller";
 
 // "letter 3 van 8": slot 3 of the 8 slots open for the word.
 QString SlotName(int position, int open) { return QString("letter %1 van %2").arg(position).arg(open); }
+
+// Slot k's place among the open slots ("letter 3 van 8"); a hidden one is no slot of the word.
+QString SlotPlace(const BoardControls& board, int k)
+{
+    const auto& panels = board.SlotPanels;
+    if (!panels[size_t(k)]->Shown())
+        return QString("letter %1").arg(k + 1);
+    const auto open = std::count_if(panels.begin(), panels.end(), [](const Panel* p) { return p->Shown(); });
+    return SlotName(k + 1, int(open));
+}
+
+// What a slot shows, as it is said: its letter, "spatie", or "open" while it waits for its letter.
+QString SlotShows(const QString& caption)
+{
+    if (caption == "_")
+        return "open";
+    return caption == " " ? QString("spatie") : caption;
+}
 
 // "13 van 13": how many stages the drawing shows of all there are.
 QString StagesShown(int shown, int stages) { return QString("%1 van %2").arg(shown).arg(stages); }
@@ -75,14 +94,21 @@ void DescribeBoard(QWidget* form, const BoardControls& board)
 {
     const BoardControls* controls = &board;
     for (int k = 0; k < kSlotCount; ++k) {
-        const auto name = [controls, position = k + 1] {
-            const auto& panels = controls->SlotPanels;
-            const auto open = std::count_if(panels.begin(), panels.end(), [](const Panel* p) { return p->Shown(); });
-            return SlotName(position, int(open));
+        const auto name = [controls, k] { return SlotPlace(*controls, k); };
+        AccessibleFace slot = Face(AccessibleRole::Text, name, board.SlotLabels[k]);
+        slot.label = board.SlotLabels[k];
+        SetAccessibleFace(board.SlotPanels[k], std::move(slot));
+        // Its caption labels it by its place and what it shows, as screen readers differ in which
+        // of a label's name and text they say.
+        const auto shows = [controls, k] {
+            return SlotPlace(*controls, k) + ": " + SlotShows(controls->SlotLabels[size_t(k)]->Caption());
         };
-        SetAccessibleFace(board.SlotPanels[k], Face(AccessibleRole::Text, name, board.SlotLabels[k]));
+        SetAccessibleFace(board.SlotLabels[k], Face(AccessibleRole::Text, shows));
     }
-    SetAccessibleFace(board.MissCounter, Face(AccessibleRole::Text, Fixed(kCounterName)));
+    // The counter is labelled by the misses it counts, as the gallows is (below).
+    AccessibleFace counter = Face(AccessibleRole::Text, Fixed(kCounterName));
+    counter.label = board.StagePictures[0];
+    SetAccessibleFace(board.MissCounter, std::move(counter));
 
     // Each stage picture holds every stage before it, so the drawing shows as many stages as the
     // number of the last one shown: 13 after a lost game, where only the last picture remains.
@@ -94,6 +120,9 @@ void DescribeBoard(QWidget* form, const BoardControls& board)
     auto* gallows = new AccessibleGroup(form, AccessibleRole::Picture, Fixed(kGallowsName), stagesShown);
     for (Picture* stage : board.StagePictures)
         MergeAccessible(stage, gallows);
+    // The first stage, the ground, labels the drawing (and the counter) by its stage: screen
+    // readers say a picture's label with its name, and not its description.
+    SetAccessibleFace(board.StagePictures[0], Face(AccessibleRole::Picture, stagesShown));
 }
 
 void Describe(QWidget* form, const Controls& c, const GameControls& game)
@@ -114,6 +143,7 @@ void Describe(QWidget* form, const Controls& c, const GameControls& game)
     SetAccessibleFace(c.UpDown1, Face(AccessibleRole::SpinButton, CaptionOf(c.Label48)));
     for (const LabelledField& field : kFields)
         (c.*field.field)->setAccessibleName((c.*field.label)->Caption());
+    TellBoardNews(form, game, c.Panel16);
 }
 
 } // namespace

@@ -7,9 +7,11 @@
 #include "platform/accessible_control.h"
 
 #include "platform/accessible_events.h"
+#include "platform/accessible_field.h"
 #include "platform/accessible_group.h"
 #include "platform/accessible_text.h"
 #include "platform/click_reach.h"
+#include "platform/edit.h"
 #include "platform/error_handler.h"
 #include "platform/graphic_control.h"
 #include "platform/label.h"
@@ -28,8 +30,9 @@ bool Presses(AccessibleRole role) { return role == AccessibleRole::Button || rol
 bool Reads(AccessibleRole role) { return role == AccessibleRole::Text || role == AccessibleRole::Alert; }
 bool Holds(AccessibleRole role) { return role == AccessibleRole::Window || role == AccessibleRole::Group; }
 
-// The shown controls inside `container` that are objects of their own; a group stands where its
-// first part lies.
+// The shown controls inside `container` that are objects of their own, the topmost first (Qt's
+// sibling order is the stacking order, bottom first): a client that takes the first child whose
+// box holds a point finds what is drawn there. A group lies where its lowest part lies.
 std::vector<QObject*> AccessibleChildren(const QWidget* container)
 {
     std::vector<QObject*> children;
@@ -55,6 +58,7 @@ std::vector<QObject*> AccessibleChildren(const QWidget* container)
             continue;
         add(widget);
     }
+    std::reverse(children.begin(), children.end());
     return children;
 }
 
@@ -123,8 +127,9 @@ public:
         Reading();
         const AccessibleFace& face = Face();
         if (kind == QAccessible::Name) {
-            // Qt still reports a part's own showing and hiding: it answers by its whole's name.
-            if (face.whole)
+            // Qt still reports a part's own showing and hiding: it answers by its whole's name,
+            // unless it has one of its own (a part that labels its whole).
+            if (face.whole && !face.name)
                 if (QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(face.whole))
                     return whole->text(kind);
             if (face.name)
@@ -154,6 +159,16 @@ public:
         return state;
     }
 
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+        const AccessibleFace& face = Face();
+        if (face.label && (match & QAccessible::Label) && OwnObject(face))
+            if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(face.label)))
+                found.append({label, QAccessible::Label});
+        return found;
+    }
+
     QAccessibleInterface* parent() const override
     {
         if (QObject* whole = Face().whole)
@@ -178,12 +193,11 @@ public:
         return found == children.end() ? -1 : int(found - children.begin());
     }
 
-    // The topmost child under a screen point, as later controls lie above earlier ones.
+    // The topmost child under a screen point: the first whose box holds it.
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const std::vector<QObject*> children = Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(*child);
+        for (QObject* child : Children()) {
+            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(child);
             if (object && object->rect().contains(x, y))
                 return object;
         }
@@ -281,6 +295,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* group = dynamic_cast<AccessibleGroup*>(object))
         return NewAccessibleGroupObject(group);
+    if (auto* field = dynamic_cast<Edit*>(object))
+        return NewAccessibleField(field);
     if (!object || !object->isWidgetType() || !PresentedByPlatform(static_cast<QWidget*>(object)))
         return nullptr;
     return new AccessibleControl(static_cast<QWidget*>(object));
@@ -295,6 +311,13 @@ void InstallAccessibleFactory()
         return true;
     }();
     (void)installed;
+}
+
+void RenewAccessible(QWidget* control)
+{
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(control);
+    if (object && !dynamic_cast<AccessibleControl*>(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(object));
 }
 
 QAccessible::Role QtRole(AccessibleRole role)

@@ -14,5 +14,9 @@
 // them is asked for. Every control's constructor calls it.
 void InstallAccessibleFactory();
 
+// Drops the accessible object Qt made for `control` before it had a face (Qt 6.8 makes one for a
+// window at its first change of title), so that the next query makes the platform's own.
+void RenewAccessible(QWidget* control);
+
 // The Qt role of a face's role.
 QAccessible::Role QtRole(AccessibleRole role);

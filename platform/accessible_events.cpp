@@ -7,6 +7,7 @@
 #include "platform/accessible_events.h"
 
 #include "platform/accessible_face.h"
+#include "platform/accessible_news.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -68,10 +69,12 @@ void Report(QAccessibleInterface* object, const Shown& before, const Shown& now)
         if (!Holds(before.children, id))
             if (QAccessibleInterface* joined = QAccessible::accessibleInterface(id))
                 Send(joined, QAccessible::ObjectCreated);
-    if (!now.visible)
-        return;
+    // A name goes out also while its object is hidden: a part can label its whole, and a client
+    // that keeps names would otherwise go on saying the old one.
     if (now.name != before.name)
         Send(object, QAccessible::NameChanged);
+    if (!now.visible)
+        return;
     if (now.description != before.description)
         Send(object, QAccessible::DescriptionChanged);
     if (now.text != before.text) {
@@ -144,6 +147,7 @@ void Sweep()
         if (const auto again = tracker.told.find(object); again != tracker.told.end())
             again->second = std::move(now);
     }
+    TellAccessibleNews();
 }
 
 } // namespace
@@ -156,6 +160,7 @@ void NoteAccessibleChange()
     Tracker& tracker = Tracked();
     if (tracker.sweepPending)
         return;
+    RememberAccessibleNews();
     // Objects not yet reported on start from what clients could read until this change.
     for (QAccessibleInterface* object : TrackedObjects()) {
         const auto entry = tracker.told.find(object);

@@ -82,6 +82,7 @@ std::vector<Waiting>& WaitingDescriptions()
 void DescribeWhenAsked(QWidget* window, std::function<void()> describe)
 {
     SetAccessibleFace(window, WithRole(AccessibleRole::Window));
+    RenewAccessible(window);
     std::vector<Waiting>& waiting = WaitingDescriptions();
     std::erase_if(waiting, [](const Waiting& entry) { return !entry.window; });
     waiting.push_back({window, std::move(describe)});

@@ -31,6 +31,8 @@ struct AccessibleFace {
     AccessibleText description;      // none: no description
     const Label* caption = nullptr;  // the label drawn on this control, part of it: its text, and a
                                      // button's name; a button is available only while it is shown
+    const QWidget* label = nullptr;  // the control whose name labels this one (screen readers say
+                                     // a label beside the name or text), one that lives as long
     QObject* whole = nullptr;        // set by MergeAccessible: this control is part of `whole`
 };
 

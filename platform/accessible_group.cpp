@@ -44,6 +44,18 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QtRole(Group()->Role()); }
 
+    // Labelled by its first part that has a name of its own: a part that labels its whole.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        if (!(match & QAccessible::Label))
+            return {};
+        for (const QWidget* part : Group()->Parts())
+            if (const AccessibleFace* face = FaceOf(part); face && face->name)
+                if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(part)))
+                    return {{label, QAccessible::Label}};
+        return {};
+    }
+
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)

@@ -9,6 +9,7 @@
 #include "platform/label.h"
 
 #include <QFontMetrics>
+#include <vector>
 
 namespace {
 
@@ -21,7 +22,88 @@ const Label* Drawing(const QWidget* control)
     return dynamic_cast<const Label*>(control);
 }
 
+// Where the pieces of `text` begin, and its end: every character is a piece by character; a word
+// runs from its first letter to the next word's (the spaces after it included); a caption is one
+// line, so any other boundary gives the whole text as one piece.
+std::vector<int> PieceStarts(const QString& text, QAccessible::TextBoundaryType boundary)
+{
+    const int length = int(text.size());
+    std::vector<int> starts{0};
+    for (int k = 1; k < length; ++k) {
+        const bool wordStart = !text.at(k).isSpace() && text.at(k - 1).isSpace();
+        if (boundary == QAccessible::CharBoundary || (boundary == QAccessible::WordBoundary && wordStart))
+            starts.push_back(k);
+    }
+    if (length > 0)
+        starts.push_back(length);
+    return starts;
+}
+
+// Piece `index` of `text` (none outside the pieces: empty, at the nearest end).
+QString Piece(const QString& text, const std::vector<int>& starts, int index, int* startOffset, int* endOffset)
+{
+    const int pieces = int(starts.size()) - 1;
+    if (index < 0 || index >= pieces) {
+        *startOffset = *endOffset = index < 0 ? 0 : int(text.size());
+        return {};
+    }
+    *startOffset = starts[size_t(index)];
+    *endOffset = starts[size_t(index) + 1];
+    return text.mid(*startOffset, *endOffset - *startOffset);
+}
+
+// The piece that holds `offset`; -1 before the text. At the end, by character there is none
+// (one past the last), while a word or line query there gets the last piece, as editors answer.
+int PieceAt(const std::vector<int>& starts, int offset, QAccessible::TextBoundaryType boundary)
+{
+    const int end = starts.back();
+    if (offset < 0)
+        return -1;
+    if (offset >= end)
+        return boundary == QAccessible::CharBoundary || offset > end ? int(starts.size()) - 1 : int(starts.size()) - 2;
+    int index = 0;
+    while (starts[size_t(index) + 1] <= offset)
+        ++index;
+    return index;
+}
+
 } // namespace
+
+QString TextPiece(const QString& text, int offset, QAccessible::TextBoundaryType boundary, PieceOf which,
+                  int* startOffset, int* endOffset)
+{
+    const std::vector<int> starts = PieceStarts(text, boundary);
+    const int length = int(text.size());
+    switch (which) {
+    case PieceOf::Before: {
+        const int at = PieceAt(starts, qBound(0, offset, length), boundary);
+        return Piece(text, starts, at < 0 ? -1 : at - 1, startOffset, endOffset);
+    }
+    case PieceOf::At:
+        return Piece(text, starts, PieceAt(starts, offset, boundary), startOffset, endOffset);
+    case PieceOf::After:
+        return Piece(text, starts, PieceAt(starts, qBound(-1, offset, length), boundary) + 1, startOffset, endOffset);
+    }
+    return {};
+}
+
+QString CaptionText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                      int* endOffset) const
+{
+    return TextPiece(Caption(), offset, boundary, PieceOf::Before, startOffset, endOffset);
+}
+
+QString CaptionText::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                  int* endOffset) const
+{
+    return TextPiece(Caption(), offset, boundary, PieceOf::At, startOffset, endOffset);
+}
+
+QString CaptionText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                     int* endOffset) const
+{
+    return TextPiece(Caption(), offset, boundary, PieceOf::After, startOffset, endOffset);
+}
 
 QString CaptionText::Caption() const
 {

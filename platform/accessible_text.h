@@ -2,11 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The read-only text of a label's caption, character by character, as a screen reader reviews it.
+// The pieces of text by character, word or line are cut here rather than by Qt's default, which
+// does not return on some of our captions (a word query on "_").
 #pragma once
 
 #include <QAccessibleTextInterface>
 
 class QWidget;
+
+// Which piece a text query asks for, relative to the one that holds its offset.
+enum class PieceOf { Before, At, After };
+
+// The piece of `text` by `boundary` (a character, a word with the spaces after it, or, on one
+// line, the whole text) that `which` names for `offset`, with its ends; none (empty, both ends at
+// the nearer end of the text) before the start or past the end.
+QString TextPiece(const QString& text, int offset, QAccessible::TextBoundaryType boundary, PieceOf which,
+                  int* startOffset, int* endOffset);
 
 class CaptionText : public QAccessibleTextInterface {
 public:
@@ -18,6 +29,12 @@ public:
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override;
 
     // Nothing to select, no caret, nothing to scroll.
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }

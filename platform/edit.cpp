@@ -3,6 +3,7 @@
 // The edit field: upper-casing as the text is entered, and one change event per change of the text.
 #include "platform/edit.h"
 
+#include "platform/accessible_control.h"
 #include "platform/error_handler.h"
 #include "platform/font_setup.h"
 #include "platform/stacking.h"
@@ -43,6 +44,7 @@ public:
 
 Edit::Edit(QWidget* parent, QRect geometry, CharCase charCase) : QLineEdit(parent)
 {
+    InstallAccessibleFactory();
     setGeometry(geometry);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, kWindowColour);

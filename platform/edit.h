@@ -20,6 +20,8 @@ public:
     // Setting the text the field already holds is no change.
     void SetText(const QString& text);
     QString Text() const { return text(); }
+    // Where the caret is drawn, in the field's coordinates.
+    QRect CaretRect() const { return cursorRect(); }
 
     void SetShown(bool shown);
 

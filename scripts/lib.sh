@@ -13,6 +13,10 @@ TOOL_TEST_PACKAGES="poppler-utils"
 # The accessibility test (tests/accessibility, run by ctest): a real AT-SPI client on a private
 # D-Bus session under Xvfb.
 ACCESSIBILITY_TEST_PACKAGES="at-spi2-core python3-pyatspi dbus-daemon xvfb xauth"
+# The screen reader test (tests/accessibility, run by ctest): Orca with speech-dispatcher and
+# espeak-ng (to a null audio device), under a window manager for its mouse review (xprop tells
+# when it is up).
+ORCA_TEST_PACKAGES="orca python3-speechd speech-dispatcher espeak-ng speech-dispatcher-espeak-ng openbox x11-utils"
 # The fuzz targets (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes. The runtimes'
 # package carries clang's major version in its name, so EnsureFuzzPackages picks it from the clang
 # that the release installs (14 on Debian 12, 19 on Debian 13).

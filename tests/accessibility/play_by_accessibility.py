@@ -47,7 +47,8 @@ def write_place_file(folder):
 
 
 class Events:
-    """The events a screen reader listens to, as (type, role name, name, detail1)."""
+    """The events a screen reader listens to, as (type, role, name, detail1). The role is kept as
+    its number: its name differs between releases of AT-SPI ("push button", later "button")."""
 
     KINDS = ["object:children-changed", "object:state-changed:showing", "object:state-changed:enabled",
              "object:text-changed", "object:property-change:accessible-name",
@@ -59,7 +60,7 @@ class Events:
 
     def on_event(self, event):
         try:
-            self.seen.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+            self.seen.append((event.type, event.source.getRole(), event.source.name, event.detail1))
         except GLib.Error:
             pass  # the source went away meanwhile
 
@@ -209,11 +210,11 @@ def play_won_game(frame, events):
         raise Failure("the banner reads %r" % text_of(banner))
     check_counter_and_gallows(frame, 0)
     heard = events.take()
-    if ("object:state-changed:showing", "alert", "GERADEN", 1) not in heard:
+    if ("object:state-changed:showing", pyatspi.ROLE_ALERT, "GERADEN", 1) not in heard:
         raise Failure("the banner was not announced")
     for position in range(1, len(word) + 1):
         name = "letter %d van %d" % (position, len(word))
-        if ("object:text-changed:insert", "label", name, 0) not in heard:
+        if ("object:text-changed:insert", pyatspi.ROLE_LABEL, name, 0) not in heard:
             raise Failure("no text change heard for %s" % name)
     return word
 
@@ -234,7 +235,7 @@ def play_lost_game(frame, events, previous):
     heard = events.take()
     if not any(kind == "object:property-change:accessible-description" and who == "galg" for kind, _, who, _ in heard):
         raise Failure("no change of the gallows was heard")
-    if not any(kind.startswith("object:state-changed:enabled") and role == "push button" for kind, role, _, _ in heard):
+    if not any(kind.startswith("object:state-changed:enabled") and role == pyatspi.ROLE_PUSH_BUTTON for kind, role, _, _ in heard):
         raise Failure("no key was heard to be used up")
 
 

@@ -5,6 +5,8 @@
 // states, and the press action, which plays as a click does and only where a click could land.
 #include "tests/support/window_fixture.h"
 
+#include "main_window/board_news.h"
+
 #include "platform/edit.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -13,6 +15,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -89,8 +92,8 @@ TEST_F(Accessible, FirstScreenIsTheMapTheKeysTheButtonsAndTheGallows)
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Vendrimo");
 
-    // In creation order; captions, the marker, the frame and the stage pictures are parts of
-    // others, and nothing hidden is there.
+    // The topmost first, as they are stacked (the reverse of creation order); captions, the
+    // marker, the frame and the stage pictures are parts of others, and nothing hidden is there.
     std::vector<Seen> expected = {{QAccessible::Graphic, "kaart van Nederland"}};
     for (const char* key : {"I", "H", "G", "F", "E", "D", "C", "B", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
                             "T", "U", "V", "W", "X", "Y", "Z", "A"})
@@ -99,6 +102,7 @@ TEST_F(Accessible, FirstScreenIsTheMapTheKeysTheButtonsAndTheGallows)
                                      {QAccessible::Button, "STOPPEN"},
                                      {QAccessible::Button, "Spatie"},
                                      {QAccessible::Graphic, "galg"}});
+    std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(Children(window), expected);
 
     QAccessibleInterface* gallows = Find(window, QAccessible::Graphic, "galg");
@@ -146,6 +150,113 @@ TEST_F(Accessible, PressingPlaysAsClickingDoesAndTheSlotsSayTheirPlace)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Find(window, QAccessible::AlertMessage, "GERADEN") != nullptr; }, 1000));
     EXPECT_EQ(Text(Find(window, QAccessible::AlertMessage, "GERADEN")), "GERADEN");
     EXPECT_TRUE(m_errors.Texts().empty());
+}
+
+// What a client finds at a point is what lies on top there, as the controls are stacked.
+TEST_F(Accessible, ThePointerFindsWhatLiesOnTop)
+{
+    StartWith({{"EDE"}});
+    Press("OPNIEUW");
+    // Asked for the child at a point, and taking the first child whose box holds it, as some
+    // screen readers do: both find the same.
+    const auto at = [&](QPoint point) {
+        const QPoint screen = Form().mapToGlobal(point);
+        QAccessibleInterface* found = Window()->childAt(screen.x(), screen.y());
+        QAccessibleInterface* first = nullptr;
+        for (int k = 0; k < Window()->childCount() && !first; ++k)
+            if (Window()->child(k)->rect().contains(screen))
+                first = Window()->child(k);
+        EXPECT_EQ(found, first) << point.x() << "," << point.y();
+        return found ? found->text(QAccessible::Name) : QString();
+    };
+    ClickKeys("ED");
+    Wait(300);
+    const struct {
+        QPoint point;
+        const char* name;
+    } expected[] = {
+        {{905, 610}, "STOPPEN"}, // over the map
+        {{880, 603}, "STOPPEN"}, // its caption
+        {{278, 195}, "teller"},  // over the gallows
+        {{150, 60}, "galg"},
+        {{600, 270}, "GERADEN"}, // the banner over the map
+        {{700, 500}, "kaart van Nederland"},
+        {{40, 618}, "letter 1 van 3"},
+    };
+    for (const auto& point : expected)
+        EXPECT_EQ(at(point.point), point.name) << point.point.x() << "," << point.point.y();
+
+    OpenEditor();
+    EXPECT_EQ(at({30, 318}), "Aanpassen invoeren nieuwe plaatsen") << "the editor covers the keys";
+    EXPECT_EQ(at({905, 610}), "STOPPEN");
+}
+
+// A slot is labelled by its place and its letter or as open, the gallows and the counter by the
+// misses; a hidden slot is no slot of the word.
+TEST_F(Accessible, SlotsAndGallowsAreLabelledByWhatTheyShow)
+{
+    StartWith({{"EDE"}});
+    Press("OPNIEUW");
+    const auto label = [&](QAccessible::Role role, const QString& name) {
+        const auto relations = Find(Window(), role, name)->relations(QAccessible::Label);
+        return relations.size() == 1 ? relations.first().first->text(QAccessible::Name) : QString("none");
+    };
+    EXPECT_EQ(label(QAccessible::StaticText, "letter 1 van 3"), "letter 1 van 3: open");
+    EXPECT_EQ(label(QAccessible::Graphic, "galg"), "0 van 13");
+    Press("E");
+    Press("X");
+    EXPECT_EQ(label(QAccessible::StaticText, "letter 1 van 3"), "letter 1 van 3: E");
+    EXPECT_EQ(label(QAccessible::StaticText, "letter 2 van 3"), "letter 2 van 3: open");
+    EXPECT_EQ(label(QAccessible::Graphic, "galg"), "1 van 13");
+    EXPECT_EQ(label(QAccessible::StaticText, "teller"), "1 van 13") << "the counter by the misses it counts";
+    EXPECT_EQ(label(QAccessible::Button, "OPNIEUW"), "none") << "a caption without a name of its own";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Parts().Panel4)->text(QAccessible::Name), "letter 4");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Parts().Panel4)->state().invisible);
+}
+
+// Each thing that happens is told once, in Dutch, from what the board shows after each click:
+// the new game, hits, misses, the word guessed, the lost game; the editor tells nothing. (The
+// words go out through the screen reader's bus, which the tests under Xvfb listen to.)
+TEST_F(Accessible, WhatHappensIsToldOnce)
+{
+    StartWith({{"EDE"}});
+    std::vector<std::string> told;
+    BoardSight before = SightOf(Form().Game(), Parts().Panel16);
+    const auto look = [&] {
+        const BoardSight after = SightOf(Form().Game(), Parts().Panel16);
+        if (const QString news = BoardNews(before, after); !news.isEmpty())
+            told.push_back(news.toStdString());
+        before = after;
+    };
+    const auto play = [&](const std::string& keys) {
+        for (char key : keys) {
+            ClickKeys(std::string(1, key));
+            look();
+        }
+    };
+    ClickOn(Parts().Image41);
+    look();
+    play("EXD");
+    Wait(300);
+    look();
+    ClickOn(Parts().Image41);
+    look();
+    play("ABCFGHIJKLMNO");
+    play("PQ"); // a lost game takes no more keys
+    OpenEditor();
+    look();
+    Klaar();
+    look();
+    ClickOn(Parts().Image41);
+    look();
+
+    std::vector<std::string> expected = {"Nieuw spel: 3 letters", "Goed: E, 2 keer", "Fout: 1 van 13",
+                                         "Goed: D, 1 keer", "EDE: GERADEN", "Nieuw spel: 3 letters"};
+    for (int miss = 1; miss < 13; ++miss)
+        expected.push_back("Fout: " + std::to_string(miss) + " van 13");
+    expected.push_back("Fout: 13 van 13. Verloren, het was EDE");
+    expected.push_back("Nieuw spel: 3 letters"); // the same place again, the keys back
+    EXPECT_EQ(told, expected);
 }
 
 TEST_F(Accessible, NothingTheEditorCoversCanBePressed)
