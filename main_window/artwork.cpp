@@ -45,6 +45,23 @@ const BakedPicture* const kPictures[2][5] = {
 
 const BakedPicture* const kStacks[2] = {&vendrimo_picture_stages_baked, &vendrimo_picture_stages_2x_baked};
 
+// The pictures made for the screens scaled to 125 % and 150 %: the map, the key tile, the button,
+// the marker (as in Artwork), then the stack.
+constexpr qreal kScreenRatios[] = {1.25, 1.5};
+const BakedPicture* const kScreenPictures[2][5] = {
+    {&vendrimo_picture_map_1_25x_baked, &vendrimo_picture_key_tile_1_25x_baked, &vendrimo_picture_button_1_25x_baked,
+     &vendrimo_picture_marker_1_25x_baked, &vendrimo_picture_stages_1_25x_baked},
+    {&vendrimo_picture_map_1_5x_baked, &vendrimo_picture_key_tile_1_5x_baked, &vendrimo_picture_button_1_5x_baked,
+     &vendrimo_picture_marker_1_5x_baked, &vendrimo_picture_stages_1_5x_baked}};
+
+ScreenPixels MadeFor(int picture, qreal ratio)
+{
+    for (int k = 0; k < 2; ++k)
+        if (kScreenRatios[k] == ratio)
+            return {ratio, Wrap(*kScreenPictures[k][picture])};
+    return {};
+}
+
 int Index(PictureSize size) { return size == PictureSize::Double ? 1 : 0; }
 
 } // namespace
@@ -76,6 +93,13 @@ QImage SeeThroughStagePicture(int stage, PictureSize size)
 }
 
 QImage StackedStages(PictureSize size) { return Wrap(*kStacks[Index(size)]); }
+
+ScreenPixels ScreenPicture(Artwork artwork, qreal ratio)
+{
+    return artwork == Artwork::Icon ? ScreenPixels{} : MadeFor(static_cast<int>(artwork), ratio);
+}
+
+ScreenPixels StackedStagesOnScreen(qreal ratio) { return MadeFor(4, ratio); }
 
 QImage CaptionPicture(const char* text, const CaptionLook& look)
 {

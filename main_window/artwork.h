@@ -5,6 +5,7 @@
 
 #include "main_window/fixed_captions.h"
 #include "main_window/fonts.h"
+#include "platform/picture.h"
 #include "platform/run_picture.h"
 
 #include <QImage>
@@ -29,6 +30,11 @@ QImage SeeThroughStagePicture(int stage, PictureSize size = PictureSize::Single)
 // All thirteen stages as they lie stacked on the first screen, within stage 13's control, with
 // their see-through background transparent.
 QImage StackedStages(PictureSize size = PictureSize::Single);
+
+// The map, a key tile, a button, the marker or the stack of stages as the build made it for a
+// screen of `ratio` (1.25 or 1.5), in that screen's device pixels; empty for other ratios.
+ScreenPixels ScreenPicture(Artwork artwork, qreal ratio);
+ScreenPixels StackedStagesOnScreen(qreal ratio);
 
 // A fixed caption (fixed_captions.h) as its opaque label draws it on an unscaled screen, made by
 // the build; null for any other caption or look.

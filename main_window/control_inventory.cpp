@@ -26,19 +26,29 @@ const QColor kTeal(0, 128, 128);
 const QColor kGreen(0, 128, 0);
 const QColor kPaleYellow(235, 225, 156);
 
-// A built-in picture at its own size and at twice the size.
+// A built-in picture at its own size, at twice the size, and as the build made it for the
+// screen's scale where it made one.
 struct Art {
     QImage single;
     QImage twice;
+    ScreenPixels onScreen;
 };
 
-Art ArtOf(Artwork artwork) { return {BuiltInPicture(artwork), BuiltInPicture(artwork, PictureSize::Double)}; }
+// The scale of the screen the window starts on: only the pictures made for it are looked up.
+qreal StartRatio(const QWidget* form) { return form->devicePixelRatioF(); }
+
+Art ArtOf(Artwork artwork, qreal ratio)
+{
+    return {BuiltInPicture(artwork), BuiltInPicture(artwork, PictureSize::Double), ScreenPicture(artwork, ratio)};
+}
 
 Picture* NewPicture(QWidget* parent, QRect geometry, const Art& art, Stretch stretch = Stretch::No,
                     SeeThrough seeThrough = SeeThrough::No)
 {
     auto* picture = new Picture(parent, geometry, stretch, seeThrough);
     picture->SetPicture(art.single, art.twice);
+    if (!art.onScreen.pixels.isNull() && stretch == Stretch::No)
+        picture->AddScreenPixels(art.onScreen);
     return picture;
 }
 
@@ -105,11 +115,14 @@ Label* EditorText(QWidget* panel, int left, int top, const char* text, const QFo
 void CreateControls(QWidget* form, Controls& c)
 {
     const QFont defaultFont = SansSerifFont(11);
-    const Art tile = ArtOf(Artwork::KeyTile); // shared by the 26 keys
-    const Art button = ArtOf(Artwork::Button); // shared by the buttons and the space bar
+    const qreal ratio = StartRatio(form);
+    const Art tile = ArtOf(Artwork::KeyTile, ratio); // shared by the 26 keys
+    const Art button = ArtOf(Artwork::Button, ratio); // shared by the buttons and the space bar
 
     c.Image1 = new Picture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, Stretch::Yes, SeeThrough::Yes);
     c.Image1->SetPreparedPicture(BuiltInMap(), BuiltInPicture(Artwork::Map, PictureSize::Double));
+    if (const ScreenPixels map = ScreenPicture(Artwork::Map, ratio); !map.pixels.isNull())
+        c.Image1->AddScreenPixels(map);
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 
@@ -125,7 +138,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label40->SetShown(false);
     c.Image88 = Button(form, 859, 598, button);
     c.Label41 = ButtonCaption(form, 875, 603, "STOPPEN");
-    c.Image42 = NewPicture(form, {404, 560, kMarkerWidth, kMarkerHeight}, ArtOf(Artwork::Marker));
+    c.Image42 = NewPicture(form, {404, 560, kMarkerWidth, kMarkerHeight}, ArtOf(Artwork::Marker, ratio));
     c.Image43 = Button(form, 428, 14, button);
     c.Label45 = ButtonCaption(form, 437, 19, "AANPASSEN");
     c.Image43->SetShown(false);
@@ -151,6 +164,8 @@ void CreateControls(QWidget* form, Controls& c)
     c.Image14 = Stage(form, {89, 31, 217, 220}, 13);
     const auto stages = RowOf(c, kStagePictures);
     c.Image14->SetStackedPicture({stages.begin(), stages.end() - 1}, StackedStages(), StackedStages(PictureSize::Double));
+    if (const ScreenPixels stack = StackedStagesOnScreen(ratio); !stack.pixels.isNull())
+        c.Image14->AddStackedScreenPixels(stack);
     c.Label57 = FixedCaptionLabel(form, {136, 398}, "Spatie", kSpaceBarCaptionLook, kGreen);
 
     for (int slot = 1; slot <= kSlotCount; ++slot)

@@ -4,6 +4,7 @@
 """Turns the committed bitmaps into pixel data in the form the window draws, for the build.
 
     bake_pictures.py OUT_DIR [--picture NAME KIND FILE [WIDTHxHEIGHT]]... [--stack NAME WIDTHxHEIGHT MEMBER@X,Y...]...
+                     [--screen NAME SOURCE RATIO [LEFT,TOP]]...
 
 KIND is one of
   opaque       32-bit pixels 0xffRRGGBB, as a picture without see-through is drawn;
@@ -18,10 +19,16 @@ pixel (x, y) shows source pixel (x * width // target width, y * height // target
 A stack is what see-through or indexed pictures, drawn in turn at the given offsets (the last @
 of MEMBER@X,Y starts the offset), show
 together, as premultiplied pixels; none of them may show a pixel outside the stack.
+A screen picture is SOURCE, a picture or stack at twice the size, as a screen of RATIO shows it:
+(size / 2 * RATIO) device pixels, rounded, each the average of the part of SOURCE it covers
+(premultiplied, so see-through edges fade to transparent and never to the see-through colour).
+The window puts it one to one on the device pixels from the one nearest to its control's top
+left corner; LEFT,TOP, the control's place in the window where one picture has one control, lets
+the average follow the part of a pixel by which that device pixel lies off the corner.
 
 Writes OUT_DIR/NAME.raw for each, and built_in_pictures.cpp/.h, which put them in the program's
 read-only data: first what an unscaled first screen draws, then the stacks' members, then the
-double-size pictures (NAME@2x), each group on 64 KiB of its own, so that the pages the first
+double-size pictures (NAME@2x), then the screen pictures, each group on 64 KiB of its own, so that the pages the first
 screen reads, and those the system maps in around them, hold nothing else. An indexed picture
 comes with its palette as it is and with the colour of its bottom-left pixel transparent.
 Python 3 standard library only; it only converts, the pictures are made in tools/.
@@ -163,13 +170,65 @@ def MakeStack(name, size, members, pictures):
     return Picture("see-through", stack, None)
 
 
+def _RoundHalfUp(value):
+    return int(value + 0.5) if value >= 0 else -int(-value + 0.5)
+
+
+def _Weights(sourceLength, length, ratio, phase):
+    """For each of `length` device pixels, [(source index, weight)] with weights adding to 256:
+    the part of each source pixel (two to a logical pixel) that the device pixel covers, over the
+    source pixels it covers within the picture."""
+    table = []
+    for x in range(length):
+        start, end = 2 * (x + phase) / ratio, 2 * (x + 1 + phase) / ratio
+        parts = []
+        for i in range(max(0, int(start)), min(sourceLength, int(end) + 1)):
+            part = min(end, i + 1) - max(start, i)
+            if part > 1e-9:
+                parts.append((i, part))
+        if not parts:
+            parts = [(min(max(int(start), 0), sourceLength - 1), 1.0)]
+        total = sum(part for _, part in parts)
+        weights = [(i, int(256 * part / total + 0.5)) for i, part in parts]
+        error = 256 - sum(weight for _, weight in weights)
+        largest = max(range(len(weights)), key=lambda k: weights[k][1])
+        weights[largest] = (weights[largest][0], weights[largest][1] + error)
+        table.append([(i, weight) for i, weight in weights if weight])
+    return table
+
+
+def MakeScreenPicture(source, ratio, place):
+    """SOURCE (twice the size) averaged onto the device pixels of a screen of `ratio`."""
+    width = _RoundHalfUp(source.width / 2 * ratio)
+    height = _RoundHalfUp(source.height / 2 * ratio)
+    left, top = place
+    phaseX = _RoundHalfUp(left * ratio) - left * ratio
+    phaseY = _RoundHalfUp(top * ratio) - top * ratio
+    columns = _Weights(source.width, width, ratio, phaseX)
+    rows = _Weights(source.height, height, ratio, phaseY)
+    # The four channels of a pixel side by side in one integer, 24 bits each: the sums of both
+    # passes (255 * 256 * 256 at most) stay within their lane.
+    lanes = [[(p >> 24 & 255) << 72 | (p >> 16 & 255) << 48 | (p >> 8 & 255) << 24 | (p & 255) for p in row]
+             for row in source.Argb()]
+    across = [[sum(row[i] * weight for i, weight in column) for column in columns] for row in lanes]
+    output = []
+    for taps in rows:
+        sums = [0] * width
+        for i, weight in taps:
+            line = across[i]
+            sums = [total + value * weight for total, value in zip(sums, line)]
+        output.append([((v >> 72) + 32768 >> 16 & 255) << 24 | ((v >> 48 & 0xFFFFFF) + 32768 >> 16) << 16 |
+                       ((v >> 24 & 0xFFFFFF) + 32768 >> 16) << 8 | ((v & 0xFFFFFF) + 32768 >> 16) for v in sums])
+    return Picture("opaque" if source.kind == "opaque" else "see-through", output, None)
+
+
 def _Size(text):
     width, height = text.split("x")
     return int(width), int(height)
 
 
 def ParseArguments(arguments):
-    pictures, stacks = [], []
+    pictures, stacks, screens = [], [], []
     i = 0
     while i < len(arguments):
         if arguments[i] == "--picture":
@@ -192,31 +251,44 @@ def ParseArguments(arguments):
                 members.append((member, (int(left), int(top))))
                 i += 1
             stacks.append((name, size, members))
+        elif arguments[i] == "--screen":
+            name, source, ratio = arguments[i + 1], arguments[i + 2], float(arguments[i + 3])
+            i += 4
+            place = (0, 0)
+            if i < len(arguments) and not arguments[i].startswith("--"):
+                left, top = arguments[i].split(",")
+                place = (int(left), int(top))
+                i += 1
+            screens.append((name, source, ratio, place))
         else:
             sys.exit(f"bake_pictures: unexpected argument {arguments[i]}")
-    return pictures, stacks
+    return pictures, stacks, screens
 
 
 def Symbol(name):
     return "vendrimo_picture_" + "".join(c if c.isalnum() else "_" for c in name)
 
 
-def Groups(baked, stacks):
+def Groups(baked, stacks, screens):
     """The pictures in the order they are stored: the first screen's, the stacks' members, the
-    double-size ones."""
+    double-size ones, the screen pictures of each ratio."""
     members = {member for _, _, stackMembers in stacks for member, _ in stackMembers}
+    ratios = {name: ratio for name, _, ratio, _ in screens}
     double = [(name, picture) for name, picture in baked if name.endswith("@2x")]
-    single = [(name, picture) for name, picture in baked if not name.endswith("@2x")]
-    return [[entry for entry in single if entry[0] not in members],
-            [entry for entry in single if entry[0] in members], double]
+    single = [(name, picture) for name, picture in baked if not name.endswith("@2x") and name not in ratios]
+    groups = [[entry for entry in single if entry[0] not in members],
+              [entry for entry in single if entry[0] in members], double]
+    for ratio in sorted(set(ratios.values())):
+        groups.append([(name, picture) for name, picture in baked if ratios.get(name) == ratio])
+    return groups
 
 
-def WriteSources(outDir, baked, stacks):
+def WriteSources(outDir, baked, stacks, screens):
     header = ["// Generated by tools/pictures/bake_pictures.py from the bitmaps in assets/; do not edit.",
               "#pragma once", "", '#include "main_window/baked_picture.h"', ""]
     source = ["// Generated by tools/pictures/bake_pictures.py from the bitmaps in assets/; do not edit.",
               '#include "built_in_pictures.h"', "", "asm(\".pushsection .rodata\\n\""]
-    for group in Groups(baked, stacks):
+    for group in Groups(baked, stacks, screens):
         source.append('    ".balign 65536\\n"')
         for name, picture in group:
             symbol = Symbol(name)
@@ -262,17 +334,20 @@ def _Write(path, data):
 def Main(arguments):
     outDir = arguments[0]
     os.makedirs(outDir, exist_ok=True)
-    pictureArguments, stackArguments = ParseArguments(arguments[1:])
+    pictureArguments, stackArguments, screenArguments = ParseArguments(arguments[1:])
     pictures = {}
     baked = []
     for name, kind, path, size in pictureArguments:
         pictures[name] = MakePicture(kind, path, size)
         baked.append((name, pictures[name]))
     for name, size, members in stackArguments:
-        baked.append((name, MakeStack(name, size, members, pictures)))
+        pictures[name] = MakeStack(name, size, members, pictures)
+        baked.append((name, pictures[name]))
+    for name, source, ratio, place in screenArguments:
+        baked.append((name, MakeScreenPicture(pictures[source], ratio, place)))
     for name, picture in baked:
         _Write(os.path.join(outDir, name + ".raw"), picture.Bytes())
-    WriteSources(outDir, baked, stackArguments)
+    WriteSources(outDir, baked, stackArguments, screenArguments)
 
 
 if __name__ == "__main__":
