@@ -101,8 +101,11 @@ ScreenPixels ScreenPicture(Artwork artwork, qreal ratio)
 
 ScreenPixels StackedStagesOnScreen(qreal ratio) { return MadeFor(4, ratio); }
 
-QImage CaptionPicture(const char* text, const CaptionLook& look)
+QImage CaptionPicture(const char* text, const CaptionLook& look, qreal ratio)
 {
     const int index = FixedCaptionIndex(text, look);
-    return index < 0 ? QImage() : Wrap(vendrimo_caption_pictures[index]);
+    for (int k = 0; k < kCaptionRatioCount && index >= 0; ++k)
+        if (kCaptionRatios[k] == ratio)
+            return Wrap(vendrimo_caption_pictures[k][index]);
+    return {};
 }

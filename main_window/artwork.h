@@ -36,6 +36,6 @@ QImage StackedStages(PictureSize size = PictureSize::Single);
 ScreenPixels ScreenPicture(Artwork artwork, qreal ratio);
 ScreenPixels StackedStagesOnScreen(qreal ratio);
 
-// A fixed caption (fixed_captions.h) as its opaque label draws it on an unscaled screen, made by
-// the build; null for any other caption or look.
-QImage CaptionPicture(const char* text, const CaptionLook& look);
+// A fixed caption (fixed_captions.h) as its opaque label draws it on a screen of `ratio`, made by
+// the build, in that screen's device pixels; null for any other caption, look or ratio.
+QImage CaptionPicture(const char* text, const CaptionLook& look, qreal ratio = 1);

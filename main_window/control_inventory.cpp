@@ -26,6 +26,25 @@ const QColor kTeal(0, 128, 128);
 const QColor kGreen(0, 128, 0);
 const QColor kPaleYellow(235, 225, 156);
 
+// The controls of gallows stages 1 to 13, one row each. The build stacks the stages' pictures as
+// these rows place them (main_window/CMakeLists.txt reads them from here), so that the first
+// screen's pre-drawn stack always shows the stages where their controls are.
+constexpr QRect kStageControls[kStageCount] = {
+    {89, 30, 217, 221}, // stage 1
+    {89, 30, 217, 221}, // stage 2
+    {89, 30, 217, 221}, // stage 3
+    {89, 30, 217, 221}, // stage 4
+    {89, 30, 217, 221}, // stage 5
+    {89, 30, 217, 221}, // stage 6
+    {89, 30, 217, 221}, // stage 7
+    {90, 31, 216, 220}, // stage 8
+    {90, 31, 216, 220}, // stage 9
+    {90, 31, 216, 220}, // stage 10
+    {89, 31, 217, 220}, // stage 11
+    {89, 31, 217, 220}, // stage 12
+    {89, 31, 217, 220}, // stage 13
+};
+
 // A built-in picture at its own size, at twice the size, and as the build made it for the
 // screen's scale where it made one.
 struct Art {
@@ -64,7 +83,8 @@ Label* FixedCaptionLabel(QWidget* parent, QPoint position, const char* text, con
 {
     auto* label = new Label(parent, position, text, SansSerifFont(look.pixels, look.weight), QColor(look.text),
                             Background::Opaque, background);
-    label->SetCaptionPicture(CaptionPicture(text, look));
+    const qreal ratio = StartRatio(parent);
+    label->SetCaptionPicture(CaptionPicture(text, look, ratio), ratio);
     return label;
 }
 
@@ -86,9 +106,9 @@ Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption)
 }
 
 // A stage, its background already see-through: nothing of its pixels is read until it is drawn.
-Picture* Stage(QWidget* form, QRect geometry, int stage)
+Picture* Stage(QWidget* form, int stage)
 {
-    auto* picture = new Picture(form, geometry, Stretch::No, SeeThrough::Yes);
+    auto* picture = new Picture(form, kStageControls[stage - 1], Stretch::No, SeeThrough::Yes);
     picture->SetPreparedPicture(SeeThroughStagePicture(stage), SeeThroughStagePicture(stage, PictureSize::Double));
     return picture;
 }
@@ -145,23 +165,23 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label45->SetShown(false);
     c.Image45 = NewPicture(form, {64, 392, 181, 23}, button, Stretch::Yes);
 
-    c.Image2 = Stage(form, {89, 30, 217, 221}, 1);
+    c.Image2 = Stage(form, 1);
     c.Label56 = new Label(form, {275, 184}, "", SansSerifFont(19, Weight::Bold), kWindowText, Background::Transparent);
     c.Label56->SetShown(false);
-    c.Image3 = Stage(form, {89, 30, 217, 221}, 2);
-    c.Image4 = Stage(form, {89, 30, 217, 221}, 3);
-    c.Image5 = Stage(form, {89, 30, 217, 221}, 4);
-    c.Image6 = Stage(form, {89, 30, 217, 221}, 5);
-    c.Image7 = Stage(form, {89, 30, 217, 221}, 6);
-    c.Image8 = Stage(form, {89, 30, 217, 221}, 7);
-    c.Image9 = Stage(form, {90, 31, 216, 220}, 8);
-    c.Image10 = Stage(form, {90, 31, 216, 220}, 9);
-    c.Image11 = Stage(form, {90, 31, 216, 220}, 10);
-    c.Image12 = Stage(form, {89, 31, 217, 220}, 11);
-    c.Image13 = Stage(form, {89, 31, 217, 220}, 12);
+    c.Image3 = Stage(form, 2);
+    c.Image4 = Stage(form, 3);
+    c.Image5 = Stage(form, 4);
+    c.Image6 = Stage(form, 5);
+    c.Image7 = Stage(form, 6);
+    c.Image8 = Stage(form, 7);
+    c.Image9 = Stage(form, 8);
+    c.Image10 = Stage(form, 9);
+    c.Image11 = Stage(form, 10);
+    c.Image12 = Stage(form, 11);
+    c.Image13 = Stage(form, 12);
     c.Label55 = new Label(form, {514, 230}, "GERADEN", ArialBlackFont(64), kWhite, Background::Transparent);
     c.Label55->SetShown(false);
-    c.Image14 = Stage(form, {89, 31, 217, 220}, 13);
+    c.Image14 = Stage(form, 13);
     const auto stages = RowOf(c, kStagePictures);
     c.Image14->SetStackedPicture({stages.begin(), stages.end() - 1}, StackedStages(), StackedStages(PictureSize::Double));
     if (const ScreenPixels stack = StackedStagesOnScreen(ratio); !stack.pixels.isNull())

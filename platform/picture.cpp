@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -245,17 +244,7 @@ void Picture::paintEvent(QPaintEvent* event)
     if (ratio == 1) {
         painter.drawImage(0, 0, pixels);
     } else if (pixels.size() == DeviceSize(drawing.Size(), ratio)) {
-        // Pixels made for the screen go one to one onto its pixels, from the device pixel where
-        // the control begins: where that lies between two pixels, a stretch of the picture by a
-        // fraction of a pixel would drop or repeat a row somewhere, and each Qt version drops
-        // another one.
-        // Drawn with a transform that only moves, the pixels are copied or blended as they are.
-        const QTransform device = painter.deviceTransform();
-        const QPointF origin = device.map(QPointF(0, 0));
-        const QPointF snapped(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5));
-        const QTransform beyondWorld = painter.worldTransform().inverted() * device; // the screen's scale and offset
-        painter.setWorldTransform(QTransform::fromTranslate(snapped.x(), snapped.y()) * beyondWorld.inverted());
-        painter.drawImage(QPointF(0, 0), pixels);
+        DrawDevicePixels(painter, pixels);
     } else {
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(drawing.Size())), pixels);
     }

@@ -4,7 +4,7 @@
 """Turns the committed bitmaps into pixel data in the form the window draws, for the build.
 
     bake_pictures.py OUT_DIR [--picture NAME KIND FILE [WIDTHxHEIGHT]]... [--stack NAME WIDTHxHEIGHT MEMBER@X,Y...]...
-                     [--screen NAME SOURCE RATIO [LEFT,TOP]]...
+                     [--screen NAME SOURCE RATIO [LEFT,TOP]]... [--stage-stack NAME SCALE INVENTORY]...
 
 KIND is one of
   opaque       32-bit pixels 0xffRRGGBB, as a picture without see-through is drawn;
@@ -19,6 +19,9 @@ pixel (x, y) shows source pixel (x * width // target width, y * height // target
 A stack is what see-through or indexed pictures, drawn in turn at the given offsets (the last @
 of MEMBER@X,Y starts the offset), show
 together, as premultiplied pixels; none of them may show a pixel outside the stack.
+--stage-stack stacks the gallows stages (stage01 .. stage13, with @2x at scale 2) as the rows of
+kStageControls in INVENTORY (main_window/control_inventory.cpp) place them, within the last
+stage's control: the inventory is the one place that says where the stages lie.
 A screen picture is SOURCE, a picture or stack at twice the size, as a screen of RATIO shows it:
 (size / 2 * RATIO) device pixels, rounded, each the average of the part of SOURCE it covers
 (premultiplied, so see-through edges fade to transparent and never to the see-through colour).
@@ -35,6 +38,7 @@ Python 3 standard library only; it only converts, the pictures are made in tools
 """
 
 import os
+import re
 import struct
 import sys
 
@@ -222,6 +226,22 @@ def MakeScreenPicture(source, ratio, place):
     return Picture("opaque" if source.kind == "opaque" else "see-through", output, None)
 
 
+def StageStackArguments(name, scale, inventory):
+    """The --stack arguments of the stages as kStageControls in `inventory` places them."""
+    with open(inventory, encoding="utf-8") as source:
+        text = source.read()
+    table = re.search(r"kStageControls\[kStageCount\] = \{(.*?)\n\};", text, re.S)
+    rows = re.findall(r"\{(\d+), (\d+), (\d+), (\d+)\}, // stage (\d+)", table.group(1)) if table else []
+    if [int(row[4]) for row in rows] != list(range(1, 14)):
+        sys.exit(f"bake_pictures: {inventory} has no table kStageControls of the 13 stages")
+    places = [tuple(int(value) for value in row[:4]) for row in rows]
+    left, top, width, height = places[-1]
+    suffix = "" if scale == 1 else f"@{scale}x"
+    members = [(f"stage{stage:02d}{suffix}", ((x - left) * scale, (y - top) * scale))
+               for stage, (x, y, _, _) in enumerate(places, start=1)]
+    return name, (width * scale, height * scale), members
+
+
 def _Size(text):
     width, height = text.split("x")
     return int(width), int(height)
@@ -251,6 +271,9 @@ def ParseArguments(arguments):
                 members.append((member, (int(left), int(top))))
                 i += 1
             stacks.append((name, size, members))
+        elif arguments[i] == "--stage-stack":
+            stacks.append(StageStackArguments(arguments[i + 1], int(arguments[i + 2]), arguments[i + 3]))
+            i += 4
         elif arguments[i] == "--screen":
             name, source, ratio = arguments[i + 1], arguments[i + 2], float(arguments[i + 3])
             i += 4
