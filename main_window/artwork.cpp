@@ -10,6 +10,13 @@ namespace {
 
 enum class Palette { AsDesigned, SeeThrough };
 
+// A picture kept as runs, read in place.
+RunPicture Runs(const BakedPicture& baked)
+{
+    const auto* rowStarts = reinterpret_cast<const unsigned int*>(baked.pixels);
+    return {baked.width, baked.height, baked.colours, rowStarts, rowStarts + baked.height + 1};
+}
+
 // The pixels stay where they are: a QImage over read-only data copies nothing until written to.
 QImage Wrap(const BakedPicture& baked, Palette palette = Palette::AsDesigned)
 {
@@ -57,8 +64,12 @@ const BakedPicture* const kScreenPictures[2][5] = {
 ScreenPixels MadeFor(int picture, qreal ratio)
 {
     for (int k = 0; k < 2; ++k)
-        if (kScreenRatios[k] == ratio)
-            return {ratio, Wrap(*kScreenPictures[k][picture])};
+        if (kScreenRatios[k] == ratio) {
+            const BakedPicture& baked = *kScreenPictures[k][picture];
+            if (baked.format == BakedFormat::PremultipliedRuns)
+                return {ratio, QImage(), Runs(baked)};
+            return {ratio, Wrap(baked), {}};
+        }
     return {};
 }
 
@@ -68,17 +79,12 @@ int Index(PictureSize size) { return size == PictureSize::Double ? 1 : 0; }
 
 QImage BuiltInPicture(Artwork artwork, PictureSize size)
 {
-    if (artwork == Artwork::Map && size == PictureSize::Single)
-        return Unpacked(BuiltInMap());
+    if (artwork == Artwork::Map)
+        return Unpacked(BuiltInMap(size));
     return Wrap(*kPictures[Index(size)][static_cast<int>(artwork)]);
 }
 
-RunPicture BuiltInMap()
-{
-    const BakedPicture& map = vendrimo_picture_map_baked;
-    const auto* rowStarts = reinterpret_cast<const unsigned int*>(map.pixels);
-    return {map.width, map.height, map.colours, rowStarts, rowStarts + map.height + 1};
-}
+RunPicture BuiltInMap(PictureSize size) { return Runs(*kPictures[Index(size)][0]); }
 
 QImage StagePicture(int stage, PictureSize size)
 {

@@ -18,11 +18,11 @@ enum class PictureSize { Single, Double };
 
 // A built-in picture, read in place from the program's read-only data (no copy, nothing decoded).
 // The map is already stretched to its control's 601 x 699 (1202 x 1398 at double size) with its
-// see-through colour transparent; the others are as designed. The single-size map is kept as runs
-// of pixels (BuiltInMap), and this unpacks a copy of it.
+// see-through colour transparent; the others are as designed. The map is kept as runs of pixels
+// (BuiltInMap), and this unpacks a copy of it.
 QImage BuiltInPicture(Artwork artwork, PictureSize size = PictureSize::Single);
-// The single-size map as it is kept: runs of pixels, read in place.
-RunPicture BuiltInMap();
+// The map as it is kept: runs of pixels, read in place.
+RunPicture BuiltInMap(PictureSize size = PictureSize::Single);
 // Gallows stage 1..13 as designed: an 8-bit picture whose green background is still green.
 QImage StagePicture(int stage, PictureSize size = PictureSize::Single);
 // The same with its background transparent, as a see-through picture control draws it.
@@ -32,7 +32,8 @@ QImage SeeThroughStagePicture(int stage, PictureSize size = PictureSize::Single)
 QImage StackedStages(PictureSize size = PictureSize::Single);
 
 // The map, a key tile, a button, the marker or the stack of stages as the build made it for a
-// screen of `ratio` (1.25 or 1.5), in that screen's device pixels; empty for other ratios.
+// screen of `ratio` (1.25 or 1.5), in that screen's device pixels (the map as runs); empty for
+// other ratios.
 ScreenPixels ScreenPicture(Artwork artwork, qreal ratio);
 ScreenPixels StackedStagesOnScreen(qreal ratio);
 

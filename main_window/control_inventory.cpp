@@ -66,7 +66,7 @@ Picture* NewPicture(QWidget* parent, QRect geometry, const Art& art, Stretch str
 {
     auto* picture = new Picture(parent, geometry, stretch, seeThrough);
     picture->SetPicture(art.single, art.twice);
-    if (!art.onScreen.pixels.isNull() && stretch == Stretch::No)
+    if (!art.onScreen.IsNull() && stretch == Stretch::No)
         picture->AddScreenPixels(art.onScreen);
     return picture;
 }
@@ -140,8 +140,9 @@ void CreateControls(QWidget* form, Controls& c)
     const Art button = ArtOf(Artwork::Button, ratio); // shared by the buttons and the space bar
 
     c.Image1 = new Picture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, Stretch::Yes, SeeThrough::Yes);
-    c.Image1->SetPreparedPicture(BuiltInMap(), BuiltInPicture(Artwork::Map, PictureSize::Double));
-    if (const ScreenPixels map = ScreenPicture(Artwork::Map, ratio); !map.pixels.isNull())
+    c.Image1->SetPreparedPicture(BuiltInMap());
+    c.Image1->AddScreenPixels({2, QImage(), BuiltInMap(PictureSize::Double)});
+    if (const ScreenPixels map = ScreenPicture(Artwork::Map, ratio); !map.IsNull())
         c.Image1->AddScreenPixels(map);
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
@@ -184,7 +185,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Image14 = Stage(form, 13);
     const auto stages = RowOf(c, kStagePictures);
     c.Image14->SetStackedPicture({stages.begin(), stages.end() - 1}, StackedStages(), StackedStages(PictureSize::Double));
-    if (const ScreenPixels stack = StackedStagesOnScreen(ratio); !stack.pixels.isNull())
+    if (const ScreenPixels stack = StackedStagesOnScreen(ratio); !stack.IsNull())
         c.Image14->AddStackedScreenPixels(stack);
     c.Label57 = FixedCaptionLabel(form, {136, 398}, "Spatie", kSpaceBarCaptionLook, kGreen);
 

@@ -79,7 +79,7 @@ void GraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void GraphicControl::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
-void DrawDevicePixels(QPainter& painter, const QImage& pixels)
+void DrawDevicePixels(QPainter& painter, const QImage& pixels, QPoint at, QRect source)
 {
     // Drawn with a transform that only moves, the pixels are copied or blended as they are.
     const QTransform device = painter.deviceTransform();
@@ -88,6 +88,6 @@ void DrawDevicePixels(QPainter& painter, const QImage& pixels)
     painter.save();
     painter.setWorldTransform(QTransform::fromTranslate(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)) *
                               beyondWorld.inverted());
-    painter.drawImage(QPointF(0, 0), pixels);
+    painter.drawImage(QPointF(at), pixels, source.isEmpty() ? QRectF(pixels.rect()) : QRectF(source));
     painter.restore();
 }

@@ -51,4 +51,5 @@ private:
 // the device pixel nearest to the painter's origin. Where the origin lies between two device
 // pixels (a control at an odd place on a screen of 125 %), stretching the pixels over the
 // fraction would drop or repeat a row or a column somewhere, and each Qt version drops another.
-void DrawDevicePixels(QPainter& painter, const QImage& pixels);
+// `at` and `source` (all of `pixels` if empty) in device pixels.
+void DrawDevicePixels(QPainter& painter, const QImage& pixels, QPoint at = QPoint(), QRect source = QRect());

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -163,12 +164,15 @@ const QImage& Picture::OnScreen(Drawing& drawing, qreal ratio)
         return drawing.onScreen;
     const QSize device = DeviceSize(drawing.Size(), ratio);
     if (const ScreenPixels* made = MadeFor(drawing, ratio)) {
-        drawing.onScreen = made->pixels;
+        drawing.onScreen = made->runs ? Unpacked(made->runs) : made->pixels;
         drawing.ratio = ratio;
         return drawing.onScreen;
     }
-    const bool doubled = ratio != 1 && !drawing.atTwo.isNull();
-    QImage pixels = doubled ? drawing.atTwo : drawing.runs ? Unpacked(drawing.runs) : drawing.atOne;
+    const ScreenPixels* twice = MadeFor(drawing, 2);
+    const bool doubled = ratio != 1 && (!drawing.atTwo.isNull() || twice);
+    QImage pixels = !doubled ? (drawing.runs ? Unpacked(drawing.runs) : drawing.atOne)
+                    : !drawing.atTwo.isNull() ? drawing.atTwo
+                    : twice->runs ? Unpacked(twice->runs) : twice->pixels;
     if (pixels.format() == QImage::Format_Indexed8)
         pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (doubled && pixels.size() != device)
@@ -182,7 +186,7 @@ const ScreenPixels* Picture::MadeFor(const Drawing& drawing, qreal ratio)
 {
     const QSize device = DeviceSize(drawing.Size(), ratio);
     for (const ScreenPixels& made : drawing.made)
-        if (made.ratio == ratio && made.pixels.size() == device)
+        if (made.ratio == ratio && made.Size() == device)
             return &made;
     return nullptr;
 }
@@ -223,6 +227,21 @@ void DrawRuns(QPainter& painter, const RunPicture& runs, QRect area)
 
 } // namespace
 
+// The same on a scaled screen, with runs made for its device pixels: the rows of them that `area`
+// (logical) covers, one to one.
+void DrawDeviceRuns(QPainter& painter, const RunPicture& runs, QRect area, qreal ratio)
+{
+    constexpr int kBandRows = 32;
+    const int top = std::max(int(std::floor(area.top() * ratio)) - 1, 0);
+    const int end = std::min(int(std::ceil((area.bottom() + 1) * ratio)) + 1, runs.height);
+    QImage band = UnpackBand(runs, kBandRows);
+    for (int y = top; y < end; y += kBandRows) {
+        const int rows = std::min(kBandRows, end - y);
+        UnpackRows(runs, y, rows, band);
+        DrawDevicePixels(painter, band, QPoint(0, y), QRect(0, 0, runs.width, rows));
+    }
+}
+
 void Picture::paintEvent(QPaintEvent* event)
 {
     if (m_stackTop && m_stackTop->DrawsStack())
@@ -236,6 +255,13 @@ void Picture::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         DrawRuns(painter, drawing.runs, event->rect());
         return;
+    }
+    if (ratio != 1) {
+        if (const ScreenPixels* made = MadeFor(drawing, ratio); made && made->runs) {
+            QPainter painter(this);
+            DrawDeviceRuns(painter, made->runs, event->rect(), ratio);
+            return;
+        }
     }
     if (!stacked && ratio != 1 && !MadeFor(m_own, ratio))
         PreparedDouble();

@@ -16,10 +16,14 @@
 enum class Stretch { No, Yes };
 
 // A picture's pixels made beforehand for a screen of `ratio`: as many as it covers there
-// ((size * ratio).toSize()), its see-through pixels transparent.
+// ((size * ratio).toSize()), its see-through pixels transparent; kept as pixels or as runs.
 struct ScreenPixels {
     qreal ratio = 0;
     QImage pixels;
+    RunPicture runs; // instead of pixels
+
+    QSize Size() const { return runs ? QSize(runs.width, runs.height) : pixels.size(); }
+    bool IsNull() const { return !runs && pixels.isNull(); }
 };
 enum class SeeThrough { No, Yes };
 

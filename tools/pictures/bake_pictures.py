@@ -4,13 +4,13 @@
 """Turns the committed bitmaps into pixel data in the form the window draws, for the build.
 
     bake_pictures.py OUT_DIR [--picture NAME KIND FILE [WIDTHxHEIGHT]]... [--stack NAME WIDTHxHEIGHT MEMBER@X,Y...]...
-                     [--screen NAME SOURCE RATIO [LEFT,TOP]]... [--stage-stack NAME SCALE INVENTORY]...
+                     [--screen NAME KIND SOURCE RATIO [LEFT,TOP]]... [--stage-stack NAME SCALE INVENTORY]...
 
 KIND is one of
   opaque       32-bit pixels 0xffRRGGBB, as a picture without see-through is drawn;
   see-through  32-bit premultiplied pixels, the colour of the bottom-left pixel made transparent;
   see-through-runs  the same kept as runs: for each row the runs of equal pixels, each a 32-bit
-               value (length << 8 | index into the picture's colours), and before them the
+               value (length << 16 | index into the picture's colours), and before them the
                index of each row's first run (height + 1 of them), for a large picture of few
                colours that the window unpacks a band of rows at a time;
   indexed      the 8-bit indices and the palette as they are, and the palette see-through.
@@ -22,7 +22,8 @@ together, as premultiplied pixels; none of them may show a pixel outside the sta
 --stage-stack stacks the gallows stages (stage01 .. stage13, with @2x at scale 2) as the rows of
 kStageControls in INVENTORY (main_window/control_inventory.cpp) place them, within the last
 stage's control: the inventory is the one place that says where the stages lie.
-A screen picture is SOURCE, a picture or stack at twice the size, as a screen of RATIO shows it:
+A screen picture (KIND pixels, or runs to keep it as see-through-runs keeps a picture) is SOURCE,
+a picture or stack at twice the size, as a screen of RATIO shows it:
 (size / 2 * RATIO) device pixels, rounded, each the average of the part of SOURCE it covers
 (premultiplied, so see-through edges fade to transparent and never to the see-through colour).
 The window puts it one to one on the device pixels from the one nearest to its control's top
@@ -129,7 +130,7 @@ class Picture:
                 end = x
                 while end < len(row) and row[end] == row[x]:
                     end += 1
-                runs.append((end - x) << 8 | index[row[x]])
+                runs.append((end - x) << 16 | index[row[x]])
                 x = end
             starts.append(len(runs))
         return struct.pack(f"<{len(starts)}I", *starts) + struct.pack(f"<{len(runs)}I", *runs)
@@ -201,7 +202,7 @@ def _Weights(sourceLength, length, ratio, phase):
     return table
 
 
-def MakeScreenPicture(source, ratio, place):
+def MakeScreenPicture(source, ratio, place, kind):
     """SOURCE (twice the size) averaged onto the device pixels of a screen of `ratio`."""
     width = _RoundHalfUp(source.width / 2 * ratio)
     height = _RoundHalfUp(source.height / 2 * ratio)
@@ -223,6 +224,8 @@ def MakeScreenPicture(source, ratio, place):
             sums = [total + value * weight for total, value in zip(sums, line)]
         output.append([((v >> 72) + 32768 >> 16 & 255) << 24 | ((v >> 48 & 0xFFFFFF) + 32768 >> 16) << 16 |
                        ((v >> 24 & 0xFFFFFF) + 32768 >> 16) << 8 | ((v & 0xFFFFFF) + 32768 >> 16) for v in sums])
+    if kind == "runs":
+        return Picture("see-through-runs", output, None)
     return Picture("opaque" if source.kind == "opaque" else "see-through", output, None)
 
 
@@ -275,14 +278,16 @@ def ParseArguments(arguments):
             stacks.append(StageStackArguments(arguments[i + 1], int(arguments[i + 2]), arguments[i + 3]))
             i += 4
         elif arguments[i] == "--screen":
-            name, source, ratio = arguments[i + 1], arguments[i + 2], float(arguments[i + 3])
-            i += 4
+            name, kind, source, ratio = arguments[i + 1], arguments[i + 2], arguments[i + 3], float(arguments[i + 4])
+            if kind not in ("pixels", "runs"):
+                sys.exit(f"bake_pictures: unknown kind {kind} of screen picture")
+            i += 5
             place = (0, 0)
             if i < len(arguments) and not arguments[i].startswith("--"):
                 left, top = arguments[i].split(",")
                 place = (int(left), int(top))
                 i += 1
-            screens.append((name, source, ratio, place))
+            screens.append((name, kind, source, ratio, place))
         else:
             sys.exit(f"bake_pictures: unexpected argument {arguments[i]}")
     return pictures, stacks, screens
@@ -296,7 +301,7 @@ def Groups(baked, stacks, screens):
     """The pictures in the order they are stored: the first screen's, the stacks' members, the
     double-size ones, the screen pictures of each ratio."""
     members = {member for _, _, stackMembers in stacks for member, _ in stackMembers}
-    ratios = {name: ratio for name, _, ratio, _ in screens}
+    ratios = {name: ratio for name, _, _, ratio, _ in screens}
     double = [(name, picture) for name, picture in baked if name.endswith("@2x")]
     single = [(name, picture) for name, picture in baked if not name.endswith("@2x") and name not in ratios]
     groups = [[entry for entry in single if entry[0] not in members],
@@ -328,8 +333,8 @@ def WriteSources(outDir, baked, stacks, screens):
             seeThrough = ", ".join(f"0x{colour:08x}u" for colour in picture.SeeThroughPalette())
             source.append(f"static const unsigned int {symbol}_see_through[] = {{{seeThrough}}};")
         elif picture.kind == "see-through-runs":
-            if len(picture.RunColours()) > 256:
-                sys.exit(f"bake_pictures: {name} has more than 256 colours to keep as runs")
+            if len(picture.RunColours()) > 65536 or picture.width > 65535:
+                sys.exit(f"bake_pictures: {name} has more than 65536 colours or pixels in a row to keep as runs")
             colours = ", ".join(f"0x{colour:08x}u" for colour in picture.RunColours())
             source.append(f"static const unsigned int {symbol}_colours[] = {{{colours}}};")
     source.append("")
@@ -366,8 +371,8 @@ def Main(arguments):
     for name, size, members in stackArguments:
         pictures[name] = MakeStack(name, size, members, pictures)
         baked.append((name, pictures[name]))
-    for name, source, ratio, place in screenArguments:
-        baked.append((name, MakeScreenPicture(pictures[source], ratio, place)))
+    for name, kind, source, ratio, place in screenArguments:
+        baked.append((name, MakeScreenPicture(pictures[source], ratio, place, kind)))
     for name, picture in baked:
         _Write(os.path.join(outDir, name + ".raw"), picture.Bytes())
     WriteSources(outDir, baked, stackArguments, screenArguments)
