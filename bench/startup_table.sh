@@ -5,7 +5,7 @@
 # The start-up table in one command: for each scale, the game's window against the empty window
 # with the game window's 129 plain child widgets, as the median of RUNS interleaved runs of
 #   - instructions to the first painted frame (callgrind, main process only),
-#   - peak resident memory (/usr/bin/time, a run of its own: valgrind's would be its own),
+#   - peak resident memory (a run of its own: valgrind's would be its own),
 #   - wall time from the start of the process to its first painted frame, and processor time.
 # Needs a build configured with -DVENDRIMO_BENCH=ON and an X display (run it under xvfb-run -a).
 #   bench/startup_table.sh BUILD_DIR [RUNS [SCALE...]]       (RUNS 15, scales 1 1.25 1.5 2)
@@ -32,14 +32,19 @@ Instructions() {
   rm -f "$work"/out.*
 }
 
-# Peak KiB, wall ms to the first frame, processor ms (user and system).
+# Peak KiB, wall ms from the start of the process to its first frame, processor ms (user and
+# system), from the kernel's account of the child.
 Run() {
-  local start end
-  start=$(date +%s.%N)
-  end=$(QT_SCALE_FACTOR=$1 /usr/bin/time -f "%M %U %S" -o "$work/time" "$build/bench/$2" 2>/dev/null)
-  read -r peak user system <"$work/time"
-  awk -v s="$start" -v e="$end" -v p="$peak" -v u="$user" -v y="$system" \
-    'BEGIN { printf "%d %.2f %.0f\n", p, (e - s) * 1e3, (u + y) * 1e3 }'
+  QT_SCALE_FACTOR=$1 python3 - "$build/bench/$2" <<'PY'
+import os, subprocess, sys, time
+start = time.time()
+child = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+frame = float(child.stdout.read().split()[0])
+_, status, usage = os.wait4(child.pid, 0)
+if status != 0:
+    sys.exit(f"{sys.argv[1]} failed")
+print(usage.ru_maxrss, f"{(frame - start) * 1e3:.2f}", f"{(usage.ru_utime + usage.ru_stime) * 1e3:.0f}")
+PY
 }
 
 for ((run = 1; run <= runs; run++)); do
