@@ -155,9 +155,9 @@ const QImage& Picture::PreparedDouble()
 
 // At ratio 1 the picture itself; pixels made for the ratio where there are any that fit; at 2
 // the double-size one; in between and above, the double-size one scaled smoothly to the device's
-// pixels. Premultiplied scaling blends the edges of the
-// see-through parts with transparency, never with the see-through colour. A picture without a
-// double-size one is drawn as it is, and the painter scales it by whole pixels.
+// pixels. Premultiplied scaling blends the edges of the see-through parts with transparency,
+// never with the see-through colour. A picture without a double-size one is drawn as it is, and
+// the painter scales it by whole pixels.
 const QImage& Picture::OnScreen(Drawing& drawing, qreal ratio)
 {
     if (drawing.ratio == ratio)
@@ -225,8 +225,6 @@ void DrawRuns(QPainter& painter, const RunPicture& runs, QRect area)
     }
 }
 
-} // namespace
-
 // The same on a scaled screen, with runs made for its device pixels: the rows of them that `area`
 // (logical) covers, one to one.
 void DrawDeviceRuns(QPainter& painter, const RunPicture& runs, QRect area, qreal ratio)
@@ -241,6 +239,8 @@ void DrawDeviceRuns(QPainter& painter, const RunPicture& runs, QRect area, qreal
         DrawDevicePixels(painter, band, QPoint(0, y), QRect(0, 0, runs.width, rows));
     }
 }
+
+} // namespace
 
 void Picture::paintEvent(QPaintEvent* event)
 {

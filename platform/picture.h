@@ -14,6 +14,7 @@
 #include <vector>
 
 enum class Stretch { No, Yes };
+enum class SeeThrough { No, Yes };
 
 // A picture's pixels made beforehand for a screen of `ratio`: as many as it covers there
 // ((size * ratio).toSize()), its see-through pixels transparent; kept as pixels or as runs.
@@ -25,7 +26,6 @@ struct ScreenPixels {
     QSize Size() const { return runs ? QSize(runs.width, runs.height) : pixels.size(); }
     bool IsNull() const { return !runs && pixels.isNull(); }
 };
-enum class SeeThrough { No, Yes };
 
 class Picture : public GraphicControl {
 public:
