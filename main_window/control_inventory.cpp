@@ -66,7 +66,7 @@ Picture* NewPicture(QWidget* parent, QRect geometry, const Art& art, Stretch str
 {
     auto* picture = new Picture(parent, geometry, stretch, seeThrough);
     picture->SetPicture(art.single, art.twice);
-    if (!art.onScreen.IsNull() && stretch == Stretch::No)
+    if (!art.onScreen.IsNull())
         picture->AddScreenPixels(art.onScreen);
     return picture;
 }

@@ -168,6 +168,14 @@ const QImage& Picture::OnScreen(Drawing& drawing, qreal ratio)
         drawing.ratio = ratio;
         return drawing.onScreen;
     }
+    // A stretched picture stretches the pixels made for the screen by whole pixels, as it
+    // stretches its own at ratio 1.
+    for (const ScreenPixels& made : drawing.made)
+        if (m_stretch == Stretch::Yes && made.ratio == ratio && !made.pixels.isNull()) {
+            drawing.onScreen = PreparePicture(made.pixels, device, m_seeThrough);
+            drawing.ratio = ratio;
+            return drawing.onScreen;
+        }
     const ScreenPixels* twice = MadeFor(drawing, 2);
     const bool doubled = ratio != 1 && (!drawing.atTwo.isNull() || twice);
     QImage pixels = !doubled ? (drawing.runs ? Unpacked(drawing.runs) : drawing.atOne)
@@ -263,7 +271,8 @@ void Picture::paintEvent(QPaintEvent* event)
             return;
         }
     }
-    if (!stacked && ratio != 1 && !MadeFor(m_own, ratio))
+    if (!stacked && ratio != 1 &&
+        std::none_of(m_own.made.begin(), m_own.made.end(), [ratio](const ScreenPixels& made) { return made.ratio == ratio; }))
         PreparedDouble();
     const QImage& pixels = OnScreen(drawing, ratio);
     QPainter painter(this);

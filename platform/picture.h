@@ -48,8 +48,9 @@ public:
     void SetStackedPicture(std::vector<Picture*> below, const QImage& stacked, const QImage& doubleSize = QImage());
 
     // Pixels for a screen of `ratio` that the picture (its own, or `stacked` below) shows there,
-    // one to one, from the device pixel nearest to the control's top-left corner; a picture
-    // without them for that screen makes them from the double-size one when first drawn there.
+    // one to one, from the device pixel nearest to the control's top-left corner (a stretched
+    // picture stretches them by whole pixels); a picture without them for that screen makes them
+    // from the double-size one when first drawn there.
     void AddScreenPixels(const ScreenPixels& pixels);
     void AddStackedScreenPixels(const ScreenPixels& pixels);
 
