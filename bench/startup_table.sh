@@ -17,6 +17,7 @@ shift $(($# >= 2 ? 2 : $#))
 scales=("$@")
 [ ${#scales[@]} -gt 0 ] || scales=(1 1.25 1.5 2)
 assets=$(realpath "$(dirname "$0")/../assets")
+keep=${VENDRIMO_BENCH_RAW:+$(realpath -m "$VENDRIMO_BENCH_RAW")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$assets"/plaatsen.dat "$assets"/kaartnedplaatsen.bmp "$assets"/kaartnedzonderplaatsen.bmp "$work"/
@@ -58,7 +59,7 @@ for ((run = 1; run <= runs; run++)); do
     done
   done
 done
-[ -z "${VENDRIMO_BENCH_RAW:-}" ] || cp "$raw" "$VENDRIMO_BENCH_RAW"
+[ -z "$keep" ] || cp "$raw" "$keep"
 
 Median() { # SCALE PROGRAM FIGURE
   awk -v s="$1" -v p="$2" -v f="$3" '$1 == s && $2 == p && $3 == f { print $4 }' "$raw" | sort -g |
