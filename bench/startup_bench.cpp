@@ -3,15 +3,19 @@
 // Time from process start to the first painted frame, and peak memory, of the game's window, of
 // an empty Qt window of the same size, and of that window with as many plain child widgets as the
 // game's window has, run in turns under the same X server.
-// Run under Xvfb: xvfb-run -a build-bench/bench/startup_bench --benchmark_repetitions=15
+// Run under Xvfb, at the screen scales given first (1 by default), set by QT_SCALE_FACTOR:
+//   xvfb-run -a build/bench/startup_bench --scales=1,1.25,1.5,2 --benchmark_repetitions=15
 //   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// bench/startup_table.sh gives the whole table (instructions, memory, time) in one command.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <cstring>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,7 +45,7 @@ const std::string& PlayFolder()
 
 // Runs `program` once; returns seconds from fork to its first frame, its peak memory in KiB and
 // the processor time it used (user and system), which a busy machine disturbs less.
-bool RunOnce(const char* program, double& seconds, long& peakKib, double& cpuSeconds)
+bool RunOnce(const char* program, const std::string& scale, double& seconds, long& peakKib, double& cpuSeconds)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -51,7 +55,7 @@ bool RunOnce(const char* program, double& seconds, long& peakKib, double& cpuSec
     if (pid == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
-        if (chdir(PlayFolder().c_str()) != 0)
+        if (chdir(PlayFolder().c_str()) != 0 || setenv("QT_SCALE_FACTOR", scale.c_str(), 1) != 0)
             _exit(127);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
@@ -72,13 +76,13 @@ bool RunOnce(const char* program, double& seconds, long& peakKib, double& cpuSec
     return true;
 }
 
-void FirstFrame(benchmark::State& state, const char* program)
+void FirstFrame(benchmark::State& state, const char* program, const std::string& scale)
 {
     long peak = 0;
     double cpu = 0;
     for (auto _ : state) {
         double seconds = 0;
-        if (!RunOnce(program, seconds, peak, cpu)) {
+        if (!RunOnce(program, scale, seconds, peak, cpu)) {
             state.SkipWithError("the window did not start (is DISPLAY set?)");
             return;
         }
@@ -90,8 +94,34 @@ void FirstFrame(benchmark::State& state, const char* program)
 
 } // namespace
 
-BENCHMARK_CAPTURE(FirstFrame, EmptyQtWindow, EMPTY_FIRST_FRAME)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstFrame, PlainWidgetsWindow, WIDGETS_FIRST_FRAME)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstFrame, GameWindow, GAME_FIRST_FRAME)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char* argv[])
+{
+    std::vector<std::string> scales;
+    if (argc > 1 && std::strncmp(argv[1], "--scales=", 9) == 0) {
+        for (const char* from = argv[1] + 9; *from;) {
+            const char* comma = std::strchr(from, ',');
+            scales.emplace_back(from, comma ? std::size_t(comma - from) : std::strlen(from));
+            from = comma ? comma + 1 : from + std::strlen(from);
+        }
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
+    if (scales.empty())
+        scales = {"1"};
+    const struct {
+        const char* name;
+        const char* program;
+    } windows[] = {{"EmptyQtWindow", EMPTY_FIRST_FRAME}, {"PlainWidgetsWindow", WIDGETS_FIRST_FRAME},
+                   {"GameWindow", GAME_FIRST_FRAME}};
+    for (const std::string& scale : scales)
+        for (const auto& window : windows)
+            benchmark::RegisterBenchmark((std::string(window.name) + "@" + scale).c_str(), FirstFrame, window.program, scale)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

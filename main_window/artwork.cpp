@@ -10,6 +10,13 @@ namespace {
 
 enum class Palette { AsDesigned, SeeThrough };
 
+// A picture kept as runs, read in place.
+RunPicture Runs(const BakedPicture& baked)
+{
+    const auto* rowStarts = reinterpret_cast<const unsigned int*>(baked.pixels);
+    return {baked.width, baked.height, baked.colours, rowStarts, rowStarts + baked.height + 1};
+}
+
 // The pixels stay where they are: a QImage over read-only data copies nothing until written to.
 QImage Wrap(const BakedPicture& baked, Palette palette = Palette::AsDesigned)
 {
@@ -45,23 +52,39 @@ const BakedPicture* const kPictures[2][5] = {
 
 const BakedPicture* const kStacks[2] = {&vendrimo_picture_stages_baked, &vendrimo_picture_stages_2x_baked};
 
+// The pictures made for the screens scaled to 125 % and 150 %: the map, the key tile, the button,
+// the marker (as in Artwork), then the stack.
+constexpr qreal kScreenRatios[] = {1.25, 1.5};
+const BakedPicture* const kScreenPictures[2][5] = {
+    {&vendrimo_picture_map_1_25x_baked, &vendrimo_picture_key_tile_1_25x_baked, &vendrimo_picture_button_1_25x_baked,
+     &vendrimo_picture_marker_1_25x_baked, &vendrimo_picture_stages_1_25x_baked},
+    {&vendrimo_picture_map_1_5x_baked, &vendrimo_picture_key_tile_1_5x_baked, &vendrimo_picture_button_1_5x_baked,
+     &vendrimo_picture_marker_1_5x_baked, &vendrimo_picture_stages_1_5x_baked}};
+
+ScreenPixels MadeFor(int picture, qreal ratio)
+{
+    for (int k = 0; k < 2; ++k)
+        if (kScreenRatios[k] == ratio) {
+            const BakedPicture& baked = *kScreenPictures[k][picture];
+            if (baked.format == BakedFormat::PremultipliedRuns)
+                return {ratio, QImage(), Runs(baked)};
+            return {ratio, Wrap(baked), {}};
+        }
+    return {};
+}
+
 int Index(PictureSize size) { return size == PictureSize::Double ? 1 : 0; }
 
 } // namespace
 
 QImage BuiltInPicture(Artwork artwork, PictureSize size)
 {
-    if (artwork == Artwork::Map && size == PictureSize::Single)
-        return Unpacked(BuiltInMap());
+    if (artwork == Artwork::Map)
+        return Unpacked(BuiltInMap(size));
     return Wrap(*kPictures[Index(size)][static_cast<int>(artwork)]);
 }
 
-RunPicture BuiltInMap()
-{
-    const BakedPicture& map = vendrimo_picture_map_baked;
-    const auto* rowStarts = reinterpret_cast<const unsigned int*>(map.pixels);
-    return {map.width, map.height, map.colours, rowStarts, rowStarts + map.height + 1};
-}
+RunPicture BuiltInMap(PictureSize size) { return Runs(*kPictures[Index(size)][0]); }
 
 QImage StagePicture(int stage, PictureSize size)
 {
@@ -77,8 +100,18 @@ QImage SeeThroughStagePicture(int stage, PictureSize size)
 
 QImage StackedStages(PictureSize size) { return Wrap(*kStacks[Index(size)]); }
 
-QImage CaptionPicture(const char* text, const CaptionLook& look)
+ScreenPixels ScreenPicture(Artwork artwork, qreal ratio)
+{
+    return artwork == Artwork::Icon ? ScreenPixels{} : MadeFor(static_cast<int>(artwork), ratio);
+}
+
+ScreenPixels StackedStagesOnScreen(qreal ratio) { return MadeFor(4, ratio); }
+
+QImage CaptionPicture(const char* text, const CaptionLook& look, qreal ratio)
 {
     const int index = FixedCaptionIndex(text, look);
-    return index < 0 ? QImage() : Wrap(vendrimo_caption_pictures[index]);
+    for (int k = 0; k < kCaptionRatioCount && index >= 0; ++k)
+        if (kCaptionRatios[k] == ratio)
+            return Wrap(vendrimo_caption_pictures[k][index]);
+    return {};
 }

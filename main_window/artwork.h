@@ -5,6 +5,7 @@
 
 #include "main_window/fixed_captions.h"
 #include "main_window/fonts.h"
+#include "platform/picture.h"
 #include "platform/run_picture.h"
 
 #include <QImage>
@@ -17,11 +18,11 @@ enum class PictureSize { Single, Double };
 
 // A built-in picture, read in place from the program's read-only data (no copy, nothing decoded).
 // The map is already stretched to its control's 601 x 699 (1202 x 1398 at double size) with its
-// see-through colour transparent; the others are as designed. The single-size map is kept as runs
-// of pixels (BuiltInMap), and this unpacks a copy of it.
+// see-through colour transparent; the others are as designed. The map is kept as runs of pixels
+// (BuiltInMap), and this unpacks a copy of it.
 QImage BuiltInPicture(Artwork artwork, PictureSize size = PictureSize::Single);
-// The single-size map as it is kept: runs of pixels, read in place.
-RunPicture BuiltInMap();
+// The map as it is kept: runs of pixels, read in place.
+RunPicture BuiltInMap(PictureSize size = PictureSize::Single);
 // Gallows stage 1..13 as designed: an 8-bit picture whose green background is still green.
 QImage StagePicture(int stage, PictureSize size = PictureSize::Single);
 // The same with its background transparent, as a see-through picture control draws it.
@@ -30,6 +31,12 @@ QImage SeeThroughStagePicture(int stage, PictureSize size = PictureSize::Single)
 // their see-through background transparent.
 QImage StackedStages(PictureSize size = PictureSize::Single);
 
-// A fixed caption (fixed_captions.h) as its opaque label draws it on an unscaled screen, made by
-// the build; null for any other caption or look.
-QImage CaptionPicture(const char* text, const CaptionLook& look);
+// The map, a key tile, a button, the marker or the stack of stages as the build made it for a
+// screen of `ratio` (1.25 or 1.5), in that screen's device pixels (the map as runs); empty for
+// other ratios.
+ScreenPixels ScreenPicture(Artwork artwork, qreal ratio);
+ScreenPixels StackedStagesOnScreen(qreal ratio);
+
+// A fixed caption (fixed_captions.h) as its opaque label draws it on a screen of `ratio`, made by
+// the build, in that screen's device pixels; null for any other caption, look or ratio.
+QImage CaptionPicture(const char* text, const CaptionLook& look, qreal ratio = 1);

@@ -26,19 +26,48 @@ const QColor kTeal(0, 128, 128);
 const QColor kGreen(0, 128, 0);
 const QColor kPaleYellow(235, 225, 156);
 
-// A built-in picture at its own size and at twice the size.
+// The controls of gallows stages 1 to 13, one row each. The build stacks the stages' pictures as
+// these rows place them (main_window/CMakeLists.txt reads them from here), so that the first
+// screen's pre-drawn stack always shows the stages where their controls are.
+constexpr QRect kStageControls[kStageCount] = {
+    {89, 30, 217, 221}, // stage 1
+    {89, 30, 217, 221}, // stage 2
+    {89, 30, 217, 221}, // stage 3
+    {89, 30, 217, 221}, // stage 4
+    {89, 30, 217, 221}, // stage 5
+    {89, 30, 217, 221}, // stage 6
+    {89, 30, 217, 221}, // stage 7
+    {90, 31, 216, 220}, // stage 8
+    {90, 31, 216, 220}, // stage 9
+    {90, 31, 216, 220}, // stage 10
+    {89, 31, 217, 220}, // stage 11
+    {89, 31, 217, 220}, // stage 12
+    {89, 31, 217, 220}, // stage 13
+};
+
+// A built-in picture at its own size, at twice the size, and as the build made it for the
+// screen's scale where it made one.
 struct Art {
     QImage single;
     QImage twice;
+    ScreenPixels onScreen;
 };
 
-Art ArtOf(Artwork artwork) { return {BuiltInPicture(artwork), BuiltInPicture(artwork, PictureSize::Double)}; }
+// The scale of the screen the window starts on: only the pictures made for it are looked up.
+qreal StartRatio(const QWidget* form) { return form->devicePixelRatioF(); }
+
+Art ArtOf(Artwork artwork, qreal ratio)
+{
+    return {BuiltInPicture(artwork), BuiltInPicture(artwork, PictureSize::Double), ScreenPicture(artwork, ratio)};
+}
 
 Picture* NewPicture(QWidget* parent, QRect geometry, const Art& art, Stretch stretch = Stretch::No,
                     SeeThrough seeThrough = SeeThrough::No)
 {
     auto* picture = new Picture(parent, geometry, stretch, seeThrough);
     picture->SetPicture(art.single, art.twice);
+    if (!art.onScreen.IsNull())
+        picture->AddScreenPixels(art.onScreen);
     return picture;
 }
 
@@ -54,7 +83,8 @@ Label* FixedCaptionLabel(QWidget* parent, QPoint position, const char* text, con
 {
     auto* label = new Label(parent, position, text, SansSerifFont(look.pixels, look.weight), QColor(look.text),
                             Background::Opaque, background);
-    label->SetCaptionPicture(CaptionPicture(text, look));
+    const qreal ratio = StartRatio(parent);
+    label->SetCaptionPicture(CaptionPicture(text, look, ratio), ratio);
     return label;
 }
 
@@ -76,9 +106,9 @@ Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption)
 }
 
 // A stage, its background already see-through: nothing of its pixels is read until it is drawn.
-Picture* Stage(QWidget* form, QRect geometry, int stage)
+Picture* Stage(QWidget* form, int stage)
 {
-    auto* picture = new Picture(form, geometry, Stretch::No, SeeThrough::Yes);
+    auto* picture = new Picture(form, kStageControls[stage - 1], Stretch::No, SeeThrough::Yes);
     picture->SetPreparedPicture(SeeThroughStagePicture(stage), SeeThroughStagePicture(stage, PictureSize::Double));
     return picture;
 }
@@ -105,11 +135,15 @@ Label* EditorText(QWidget* panel, int left, int top, const char* text, const QFo
 void CreateControls(QWidget* form, Controls& c)
 {
     const QFont defaultFont = SansSerifFont(11);
-    const Art tile = ArtOf(Artwork::KeyTile); // shared by the 26 keys
-    const Art button = ArtOf(Artwork::Button); // shared by the buttons and the space bar
+    const qreal ratio = StartRatio(form);
+    const Art tile = ArtOf(Artwork::KeyTile, ratio); // shared by the 26 keys
+    const Art button = ArtOf(Artwork::Button, ratio); // shared by the buttons and the space bar
 
     c.Image1 = new Picture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, Stretch::Yes, SeeThrough::Yes);
-    c.Image1->SetPreparedPicture(BuiltInMap(), BuiltInPicture(Artwork::Map, PictureSize::Double));
+    c.Image1->SetPreparedPicture(BuiltInMap());
+    c.Image1->AddScreenPixels({2, QImage(), BuiltInMap(PictureSize::Double)});
+    if (const ScreenPixels map = ScreenPicture(Artwork::Map, ratio); !map.IsNull())
+        c.Image1->AddScreenPixels(map);
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 
@@ -125,32 +159,34 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label40->SetShown(false);
     c.Image88 = Button(form, 859, 598, button);
     c.Label41 = ButtonCaption(form, 875, 603, "STOPPEN");
-    c.Image42 = NewPicture(form, {404, 560, kMarkerWidth, kMarkerHeight}, ArtOf(Artwork::Marker));
+    c.Image42 = NewPicture(form, {404, 560, kMarkerWidth, kMarkerHeight}, ArtOf(Artwork::Marker, ratio));
     c.Image43 = Button(form, 428, 14, button);
     c.Label45 = ButtonCaption(form, 437, 19, "AANPASSEN");
     c.Image43->SetShown(false);
     c.Label45->SetShown(false);
     c.Image45 = NewPicture(form, {64, 392, 181, 23}, button, Stretch::Yes);
 
-    c.Image2 = Stage(form, {89, 30, 217, 221}, 1);
+    c.Image2 = Stage(form, 1);
     c.Label56 = new Label(form, {275, 184}, "", SansSerifFont(19, Weight::Bold), kWindowText, Background::Transparent);
     c.Label56->SetShown(false);
-    c.Image3 = Stage(form, {89, 30, 217, 221}, 2);
-    c.Image4 = Stage(form, {89, 30, 217, 221}, 3);
-    c.Image5 = Stage(form, {89, 30, 217, 221}, 4);
-    c.Image6 = Stage(form, {89, 30, 217, 221}, 5);
-    c.Image7 = Stage(form, {89, 30, 217, 221}, 6);
-    c.Image8 = Stage(form, {89, 30, 217, 221}, 7);
-    c.Image9 = Stage(form, {90, 31, 216, 220}, 8);
-    c.Image10 = Stage(form, {90, 31, 216, 220}, 9);
-    c.Image11 = Stage(form, {90, 31, 216, 220}, 10);
-    c.Image12 = Stage(form, {89, 31, 217, 220}, 11);
-    c.Image13 = Stage(form, {89, 31, 217, 220}, 12);
+    c.Image3 = Stage(form, 2);
+    c.Image4 = Stage(form, 3);
+    c.Image5 = Stage(form, 4);
+    c.Image6 = Stage(form, 5);
+    c.Image7 = Stage(form, 6);
+    c.Image8 = Stage(form, 7);
+    c.Image9 = Stage(form, 8);
+    c.Image10 = Stage(form, 9);
+    c.Image11 = Stage(form, 10);
+    c.Image12 = Stage(form, 11);
+    c.Image13 = Stage(form, 12);
     c.Label55 = new Label(form, {514, 230}, "GERADEN", ArialBlackFont(64), kWhite, Background::Transparent);
     c.Label55->SetShown(false);
-    c.Image14 = Stage(form, {89, 31, 217, 220}, 13);
+    c.Image14 = Stage(form, 13);
     const auto stages = RowOf(c, kStagePictures);
     c.Image14->SetStackedPicture({stages.begin(), stages.end() - 1}, StackedStages(), StackedStages(PictureSize::Double));
+    if (const ScreenPixels stack = StackedStagesOnScreen(ratio); !stack.IsNull())
+        c.Image14->AddStackedScreenPixels(stack);
     c.Label57 = FixedCaptionLabel(form, {136, 398}, "Spatie", kSpaceBarCaptionLook, kGreen);
 
     for (int slot = 1; slot <= kSlotCount; ++slot)

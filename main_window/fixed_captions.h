@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The captions of the first screen that never change, and their looks: the build draws each of
-// them beforehand (tools/captions/), so the first screen shows them without measuring any text.
+// them beforehand (tools/captions/), at each common scale, so the first screen shows them without
+// measuring any text.
 #pragma once
 
 #include "main_window/fonts.h"
@@ -40,6 +41,10 @@ inline constexpr FixedCaption kFixedCaptions[] = {
     {"Spatie", &kSpaceBarCaptionLook},
 };
 inline constexpr int kFixedCaptionCount = int(std::size(kFixedCaptions));
+
+// The screen scales the build draws the fixed captions for: unscaled and the common scales.
+inline constexpr double kCaptionRatios[] = {1, 1.25, 1.5, 2};
+inline constexpr int kCaptionRatioCount = int(std::size(kCaptionRatios));
 
 // The index of `text` in `look` among the fixed captions, or -1.
 inline int FixedCaptionIndex(const char* text, const CaptionLook& look)

@@ -11,6 +11,8 @@
 #include "platform/stacking.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
 
 GraphicControl::GraphicControl(QWidget* parent) : QWidget(parent)
 {
@@ -76,3 +78,16 @@ void GraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 void GraphicControl::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void DrawDevicePixels(QPainter& painter, const QImage& pixels, QPoint at, QRect source)
+{
+    // Drawn with a transform that only moves, the pixels are copied or blended as they are.
+    const QTransform device = painter.deviceTransform();
+    const QPointF origin = device.map(QPointF(0, 0));
+    const QTransform beyondWorld = painter.worldTransform().inverted() * device; // the screen's scale and offset
+    painter.save();
+    painter.setWorldTransform(QTransform::fromTranslate(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)) *
+                              beyondWorld.inverted());
+    painter.drawImage(QPointF(at), pixels, source.isEmpty() ? QRectF(pixels.rect()) : QRectF(source));
+    painter.restore();
+}

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <functional>
+
+class QPainter;
 
 using ClickHandler = std::function<void()>;
 using MouseDownHandler = std::function<void(Qt::MouseButton button, QPoint position)>;
@@ -43,3 +46,10 @@ private:
     Qt::MouseButtons m_down;   // the buttons that went down on this control and are still down
     bool m_clickArmed = false; // the left button's press may become a click
 };
+
+// Draws `pixels`, made for the device pixels of the painter's screen, one to one onto them, from
+// the device pixel nearest to the painter's origin. Where the origin lies between two device
+// pixels (a control at an odd place on a screen of 125 %), stretching the pixels over the
+// fraction would drop or repeat a row or a column somewhere, and each Qt version drops another.
+// `at` and `source` (all of `pixels` if empty) in device pixels.
+void DrawDevicePixels(QPainter& painter, const QImage& pixels, QPoint at = QPoint(), QRect source = QRect());

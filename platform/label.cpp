@@ -14,11 +14,14 @@
 namespace {
 
 // Text is hinted to whole pixels only while no screen is scaled, so a picture of text drawn on
-// an unscaled screen shows what drawing it would show only then.
-bool NoScreenScaled(const QWidget* widget)
+// an unscaled screen shows what drawing it would show only then; one drawn on a scaled screen
+// shows it on any screen of that scale.
+bool OnScreenOf(const QWidget* widget, qreal ratio)
 {
-    if (widget->devicePixelRatioF() != 1)
+    if (widget->devicePixelRatioF() != ratio)
         return false;
+    if (ratio != 1)
+        return true;
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->devicePixelRatio() != 1)
             return false;
@@ -59,11 +62,12 @@ void Label::SetTextColour(QColor colour)
     update();
 }
 
-void Label::SetCaptionPicture(const QImage& picture)
+void Label::SetCaptionPicture(const QImage& picture, qreal ratio)
 {
     if (m_background != Background::Opaque)
         return;
     m_picture = picture;
+    m_pictureRatio = ratio;
     m_pictureCaption = m_caption;
     m_pictureText = m_textColour;
     m_pictureFill = Fill();
@@ -75,14 +79,22 @@ QColor Label::Fill() const
     return m_backgroundColour.isValid() ? m_backgroundColour : parentWidget()->palette().color(parentWidget()->backgroundRole());
 }
 
-// The picture shows what the label would draw: the same caption in the same colours, unscaled.
+// The picture shows what the label would draw: the same caption in the same colours, at the scale
+// of the label's screen.
 bool Label::PictureFits() const
 {
     return !m_picture.isNull() && m_caption == m_pictureCaption && m_textColour == m_pictureText &&
-           Fill() == m_pictureFill && NoScreenScaled(this);
+           Fill() == m_pictureFill && OnScreenOf(this, m_pictureRatio);
 }
 
-bool Label::ShowsCaptionPicture() const { return PictureFits() && size() == m_picture.size(); }
+// The label's size in logical pixels that the picture covers: a whole number of them, which the
+// screen's scale made into the picture's pixels, each side rounded.
+QSize Label::PictureSize() const
+{
+    return m_pictureRatio == 1 ? m_picture.size() : (QSizeF(m_picture.size()) / m_pictureRatio).toSize();
+}
+
+bool Label::ShowsCaptionPicture() const { return PictureFits() && size() == PictureSize(); }
 
 // The width is the sum of the characters' advances: captions are drawn without kerning, and
 // this needs no text shaping, which would cost more than everything else a label does.
@@ -98,7 +110,7 @@ void Label::FitToText()
 {
     m_fitted = true;
     if (PictureFits()) {
-        resize(m_picture.size());
+        resize(PictureSize());
         return;
     }
     EnsureBundledFonts();
@@ -113,7 +125,10 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (ShowsCaptionPicture()) {
-        painter.drawImage(0, 0, m_picture);
+        if (m_pictureRatio == 1)
+            painter.drawImage(0, 0, m_picture);
+        else
+            DrawDevicePixels(painter, m_picture);
         return;
     }
     EnsureBundledFonts();

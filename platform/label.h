@@ -23,10 +23,11 @@ public:
     void SetTextColour(QColor colour);
     QColor TextColour() const { return m_textColour; }
 
-    // A picture of this opaque label exactly as it draws itself now on an unscaled screen, made
-    // beforehand. While the caption and colours stay as they are now and no screen is scaled, the
+    // A picture of this opaque label exactly as it draws itself now on a screen of `ratio`, in
+    // that screen's device pixels, made beforehand. While the caption and colours stay as they are
+    // now and the label is on a screen of that scale (unscaled: while no screen is scaled), the
     // label takes the picture's size and shows the picture instead of measuring and drawing text.
-    void SetCaptionPicture(const QImage& picture);
+    void SetCaptionPicture(const QImage& picture, qreal ratio = 1);
     // Whether the label shows its caption picture rather than drawing its text.
     bool ShowsCaptionPicture() const;
 
@@ -38,6 +39,7 @@ private:
     void FitToText();
     QColor Fill() const;
     bool PictureFits() const;
+    QSize PictureSize() const;
 
     QString m_caption;
     QColor m_textColour;
@@ -46,6 +48,7 @@ private:
     bool m_fitted = false; // sized to the caption it has
     // The caption picture and the caption and colours it shows.
     QImage m_picture;
+    qreal m_pictureRatio = 1;
     QString m_pictureCaption;
     QColor m_pictureText;
     QColor m_pictureFill;

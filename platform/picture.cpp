@@ -9,11 +9,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
+
+// The device pixels a picture of `size` covers on a screen of `ratio`.
+QSize DeviceSize(QSize size, qreal ratio) { return (QSizeF(size) * ratio).toSize(); }
 
 void ReleaseSource(void* source) { delete static_cast<QImage*>(source); }
 
@@ -88,7 +92,7 @@ void Picture::SetPreparedPicture(const QImage& image, const QImage& doubleSize)
     m_runs = {};
     m_image = image;
     m_double = doubleSize;
-    m_own = {image, doubleSize, QImage(), 0, {}};
+    m_own = {image, doubleSize, QImage(), 0, {}, {}};
     m_preparedFor = size();
     update();
 }
@@ -99,7 +103,7 @@ void Picture::SetPreparedPicture(const RunPicture& runs, const QImage& doubleSiz
     m_runs = runs;
     m_image = QImage();
     m_double = doubleSize;
-    m_own = {QImage(), doubleSize, QImage(), 0, runs};
+    m_own = {QImage(), doubleSize, QImage(), 0, runs, {}};
     m_preparedFor = size();
     update();
 }
@@ -109,7 +113,21 @@ void Picture::SetStackedPicture(std::vector<Picture*> below, const QImage& stack
     for (Picture* picture : below)
         picture->m_stackTop = this;
     m_stackBelow = std::move(below);
-    m_stack = {stacked, doubleSize, QImage(), 0, {}};
+    m_stack = {stacked, doubleSize, QImage(), 0, {}, {}};
+    update();
+}
+
+void Picture::AddScreenPixels(const ScreenPixels& pixels)
+{
+    m_own.made.push_back(pixels);
+    m_own.ratio = 0;
+    update();
+}
+
+void Picture::AddStackedScreenPixels(const ScreenPixels& pixels)
+{
+    m_stack.made.push_back(pixels);
+    m_stack.ratio = 0;
     update();
 }
 
@@ -117,7 +135,7 @@ void Picture::LoadFromFile(const std::string& fileName) { SetPicture(LoadPicture
 
 void Picture::Prepare()
 {
-    m_own = {PreparePicture(m_image, m_stretch == Stretch::Yes ? size() : m_image.size(), m_seeThrough), QImage(), QImage(), 0, {}};
+    m_own = {PreparePicture(m_image, m_stretch == Stretch::Yes ? size() : m_image.size(), m_seeThrough), QImage(), QImage(), 0, {}, {}};
     m_preparedFor = size();
 }
 
@@ -135,24 +153,50 @@ const QImage& Picture::PreparedDouble()
     return m_own.atTwo;
 }
 
-// At ratio 1 the picture itself; at 2 the double-size one; in between and above, the double-size
-// one scaled smoothly to the device's pixels. Premultiplied scaling blends the edges of the
-// see-through parts with transparency, never with the see-through colour. A picture without a
-// double-size one is drawn as it is, and the painter scales it by whole pixels.
+// At ratio 1 the picture itself; pixels made for the ratio where there are any that fit; at 2
+// the double-size one; in between and above, the double-size one scaled smoothly to the device's
+// pixels. Premultiplied scaling blends the edges of the see-through parts with transparency,
+// never with the see-through colour. A picture without a double-size one is drawn as it is, and
+// the painter scales it by whole pixels.
 const QImage& Picture::OnScreen(Drawing& drawing, qreal ratio)
 {
     if (drawing.ratio == ratio)
         return drawing.onScreen;
-    const bool doubled = ratio != 1 && !drawing.atTwo.isNull();
-    QImage pixels = doubled ? drawing.atTwo : drawing.runs ? Unpacked(drawing.runs) : drawing.atOne;
+    const QSize device = DeviceSize(drawing.Size(), ratio);
+    if (const ScreenPixels* made = MadeFor(drawing, ratio)) {
+        drawing.onScreen = made->runs ? Unpacked(made->runs) : made->pixels;
+        drawing.ratio = ratio;
+        return drawing.onScreen;
+    }
+    // A stretched picture stretches the pixels made for the screen by whole pixels, as it
+    // stretches its own at ratio 1.
+    for (const ScreenPixels& made : drawing.made)
+        if (m_stretch == Stretch::Yes && made.ratio == ratio && !made.pixels.isNull()) {
+            drawing.onScreen = PreparePicture(made.pixels, device, m_seeThrough);
+            drawing.ratio = ratio;
+            return drawing.onScreen;
+        }
+    const ScreenPixels* twice = MadeFor(drawing, 2);
+    const bool doubled = ratio != 1 && (!drawing.atTwo.isNull() || twice);
+    QImage pixels = !doubled ? (drawing.runs ? Unpacked(drawing.runs) : drawing.atOne)
+                    : !drawing.atTwo.isNull() ? drawing.atTwo
+                    : twice->runs ? Unpacked(twice->runs) : twice->pixels;
     if (pixels.format() == QImage::Format_Indexed8)
         pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QSize device = (QSizeF(drawing.Size()) * ratio).toSize();
     if (doubled && pixels.size() != device)
         pixels = pixels.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     drawing.onScreen = pixels;
     drawing.ratio = ratio;
     return drawing.onScreen;
+}
+
+const ScreenPixels* Picture::MadeFor(const Drawing& drawing, qreal ratio)
+{
+    const QSize device = DeviceSize(drawing.Size(), ratio);
+    for (const ScreenPixels& made : drawing.made)
+        if (made.ratio == ratio && made.Size() == device)
+            return &made;
+    return nullptr;
 }
 
 bool Picture::DrawsStack() const
@@ -189,6 +233,21 @@ void DrawRuns(QPainter& painter, const RunPicture& runs, QRect area)
     }
 }
 
+// The same on a scaled screen, with runs made for its device pixels: the rows of them that `area`
+// (logical) covers, one to one.
+void DrawDeviceRuns(QPainter& painter, const RunPicture& runs, QRect area, qreal ratio)
+{
+    constexpr int kBandRows = 32;
+    const int top = std::max(int(std::floor(area.top() * ratio)) - 1, 0);
+    const int end = std::min(int(std::ceil((area.bottom() + 1) * ratio)) + 1, runs.height);
+    QImage band = UnpackBand(runs, kBandRows);
+    for (int y = top; y < end; y += kBandRows) {
+        const int rows = std::min(kBandRows, end - y);
+        UnpackRows(runs, y, rows, band);
+        DrawDevicePixels(painter, band, QPoint(0, y), QRect(0, 0, runs.width, rows));
+    }
+}
+
 } // namespace
 
 void Picture::paintEvent(QPaintEvent* event)
@@ -205,12 +264,23 @@ void Picture::paintEvent(QPaintEvent* event)
         DrawRuns(painter, drawing.runs, event->rect());
         return;
     }
-    if (!stacked && ratio != 1)
+    if (ratio != 1) {
+        if (const ScreenPixels* made = MadeFor(drawing, ratio); made && made->runs) {
+            QPainter painter(this);
+            DrawDeviceRuns(painter, made->runs, event->rect(), ratio);
+            return;
+        }
+    }
+    if (!stacked && ratio != 1 &&
+        std::none_of(m_own.made.begin(), m_own.made.end(), [ratio](const ScreenPixels& made) { return made.ratio == ratio; }))
         PreparedDouble();
     const QImage& pixels = OnScreen(drawing, ratio);
     QPainter painter(this);
-    if (ratio == 1)
+    if (ratio == 1) {
         painter.drawImage(0, 0, pixels);
-    else
+    } else if (pixels.size() == DeviceSize(drawing.Size(), ratio)) {
+        DrawDevicePixels(painter, pixels);
+    } else {
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(drawing.Size())), pixels);
+    }
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: one bitmap, drawn unscaled at the top-left or stretched by whole pixels, with
 // the colour of its bottom-left pixel see-through when the control is transparent. On a screen
-// scaled above 1 it draws its picture at twice the size, where it has one, in the same logical
-// rectangle.
+// scaled above 1 it draws the pixels made for that scale where it has them, else its picture at
+// twice the size, in the same logical rectangle.
 #pragma once
 
 #include "platform/graphic_control.h"
@@ -15,6 +15,17 @@
 
 enum class Stretch { No, Yes };
 enum class SeeThrough { No, Yes };
+
+// A picture's pixels made beforehand for a screen of `ratio`: as many as it covers there
+// ((size * ratio).toSize()), its see-through pixels transparent; kept as pixels or as runs.
+struct ScreenPixels {
+    qreal ratio = 0;
+    QImage pixels;
+    RunPicture runs; // instead of pixels
+
+    QSize Size() const { return runs ? QSize(runs.width, runs.height) : pixels.size(); }
+    bool IsNull() const { return !runs && pixels.isNull(); }
+};
 
 class Picture : public GraphicControl {
 public:
@@ -36,6 +47,13 @@ public:
     // from the lowest up; none of them may move or change its picture.
     void SetStackedPicture(std::vector<Picture*> below, const QImage& stacked, const QImage& doubleSize = QImage());
 
+    // Pixels for a screen of `ratio` that the picture (its own, or `stacked` below) shows there,
+    // one to one, from the device pixel nearest to the control's top-left corner (a stretched
+    // picture stretches them by whole pixels); a picture without them for that screen makes them
+    // from the double-size one when first drawn there.
+    void AddScreenPixels(const ScreenPixels& pixels);
+    void AddStackedScreenPixels(const ScreenPixels& pixels);
+
     // Loads a bitmap file; a failure raises and leaves the picture it showed before.
     void LoadFromFile(const std::string& fileName);
 
@@ -55,6 +73,7 @@ private:
         QImage onScreen; // made at the first paint on a screen of ratio `ratio`
         qreal ratio = 0;
         RunPicture runs; // instead of atOne
+        std::vector<ScreenPixels> made; // made beforehand, for screens of other ratios
 
         QSize Size() const { return runs ? QSize(runs.width, runs.height) : atOne.size(); }
     };
@@ -63,6 +82,7 @@ private:
     bool DrawsStack() const;
     const QImage& PreparedDouble();
     const QImage& OnScreen(Drawing& drawing, qreal ratio);
+    static const ScreenPixels* MadeFor(const Drawing& drawing, qreal ratio);
 
     Stretch m_stretch;
     SeeThrough m_seeThrough;

@@ -37,8 +37,8 @@ void UnpackRows(const RunPicture& picture, int top, int rows, QImage& band)
         auto* to = reinterpret_cast<unsigned int*>(line);
         for (unsigned int k = starts[row], last = starts[row + 1]; k < last; ++k) {
             const unsigned int run = runs[k];
-            unsigned int* end = to + (run >> 8);
-            Fill(to, end, colours[run & 0xffu]);
+            unsigned int* end = to + (run >> 16);
+            Fill(to, end, colours[run & 0xffffu]);
             to = end;
         }
     }

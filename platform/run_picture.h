@@ -12,7 +12,7 @@ struct RunPicture {
     int height = 0;
     const unsigned int* colours = nullptr;   // premultiplied ARGB, 0 for see-through
     const unsigned int* rowStarts = nullptr; // height + 1 indices: row y is runs[rowStarts[y]] up to runs[rowStarts[y + 1]]
-    const unsigned int* runs = nullptr;      // each: its length in pixels << 8 | its colour's index
+    const unsigned int* runs = nullptr;      // each: its length in pixels << 16 | its colour's index
 
     explicit operator bool() const { return runs != nullptr; }
 };

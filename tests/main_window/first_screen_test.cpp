@@ -3,6 +3,8 @@
 // The first screen as a player sees it, read from the window's pixels.
 #include "tests/support/window_fixture.h"
 
+#include "main_window/artwork.h"
+#include "main_window/control_rows.h"
 #include "platform/font_setup.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -132,6 +134,32 @@ TEST_F(FirstScreen, FixedCaptionsShowWhatTheirFontDraws)
         painter.drawText(0, metrics.ascent(), item.label->Caption());
         painter.end();
         EXPECT_EQ(shot.copy(item.label->geometry()), expected);
+    }
+}
+
+// The first screen draws the thirteen stages as one picture that the build stacked beforehand:
+// it must show each stage where that stage's control lies, at its own size and at twice it.
+TEST_F(FirstScreen, ThePreDrawnStackShowsEveryStageWhereItsControlLies)
+{
+    StartWith({});
+    const auto stages = RowOf(Parts(), kStagePictures);
+    const Picture* top = stages.back();
+    for (const PictureSize size : {PictureSize::Single, PictureSize::Double}) {
+        const int scale = size == PictureSize::Double ? 2 : 1;
+        SCOPED_TRACE(scale);
+        QImage expected(top->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(0);
+        for (int stage = 1; stage <= kStageCount; ++stage) {
+            const QImage picture = SeeThroughStagePicture(stage, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QPoint offset = (stages[std::size_t(stage - 1)]->pos() - top->pos()) * scale;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) != 0) {
+                        ASSERT_TRUE(expected.rect().contains(offset + QPoint(x, y))) << "stage " << stage;
+                        expected.setPixel(offset + QPoint(x, y), picture.pixel(x, y));
+                    }
+        }
+        EXPECT_EQ(StackedStages(size).convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
     }
 }
 

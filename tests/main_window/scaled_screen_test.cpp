@@ -6,10 +6,13 @@
 // under the markers, the controls' edges where they belong and no red fringe along the map.
 #include "tests/support/window_fixture.h"
 
+#include "platform/font_setup.h"
 #include "platform/label.h"
 #include "platform/picture.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -108,22 +111,50 @@ TEST_F(ScaledScreen, ControlsKeepTheirEdgesInLogicalPixels)
     EXPECT_GT(std::abs(At(shot, 135, 150).red() - At(shot, 135, 150).green()), 30) << "wood, not green";
 }
 
-// The pictures the build made of the fixed captions are of unscaled text: a scaled screen draws
-// every caption afresh, hinted as text is hinted there.
-TEST_F(ScaledScreen, CaptionsAreDrawnAsTextAboveRatioOne)
+// The build drew the fixed captions at every common scale: a scaled screen shows those pictures,
+// one to one on its pixels, and each shows what the label's own font draws at that scale.
+TEST_F(ScaledScreen, FixedCaptionsShowWhatTheirFontDrawsAtThatScale)
 {
     StartWithStarterPlaces();
-    if (m_ratio == 1)
-        GTEST_SKIP() << "unscaled, the fixed captions show their pictures";
-    for (const Label* label : {Parts().Label2, Parts().Label39, Parts().Label41, Parts().Label57})
-        EXPECT_FALSE(label->ShowsCaptionPicture()) << label->Caption().toStdString();
-    const QImage shot = Screenshot();
-    const QRect caption = Parts().Label39->geometry(); // OPNIEUW, white on green
-    int white = 0;
-    for (int y = caption.top(); y <= caption.bottom(); ++y)
-        for (int x = caption.left(); x <= caption.right(); ++x)
-            white += Near(At(shot, x, y), Qt::white, 40);
-    EXPECT_GT(white, 20);
+    const QImage shot = Screenshot().convertToFormat(QImage::Format_RGB32);
+    EnsureBundledFonts();
+    struct Case {
+        const Label* label;
+        QColor colour;
+    } cases[] = {{Parts().Label2, QColor(255, 255, 0)}, {Parts().Label38, QColor(255, 255, 0)},
+                 {Parts().Label39, Qt::white}, {Parts().Label41, Qt::white}, {Parts().Label57, QColor(255, 255, 0)}};
+    for (const Case& item : cases) {
+        const Label& label = *item.label;
+        SCOPED_TRACE(label.Caption().toStdString());
+        EXPECT_TRUE(label.ShowsCaptionPicture()) << "no text to draw on the first screen";
+        QFont font = label.font();
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (QChar ch : label.Caption())
+            width += metrics.horizontalAdvance(ch);
+        ASSERT_EQ(label.size(), QSize(width, metrics.height()));
+        QImage expected((QSizeF(label.size()) * m_ratio).toSize(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(m_ratio);
+        expected.fill(kGreen);
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(item.colour);
+        painter.drawText(0, metrics.ascent(), label.Caption());
+        painter.end();
+        // From the device pixel nearest the label's corner; the window's last row and column of
+        // it may belong to the neighbours where the label ends between two pixels.
+        const QPoint corner(int(std::floor(label.x() * m_ratio + 0.5)), int(std::floor(label.y() * m_ratio + 0.5)));
+        const QRect inner(QPoint(0, 0), expected.size() - QSize(1, 1));
+        int mismatches = 0, lit = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                mismatches += shot.pixel(corner + QPoint(x, y)) != expected.pixel(x, y);
+                lit += Near(QColor(expected.pixel(x, y)), item.colour, 40);
+            }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_GT(lit, 3) << "the letters are drawn";
+    }
 }
 
 TEST_F(ScaledScreen, AClickAtLogicalCoordinatesStartsAGameAndGuesses)

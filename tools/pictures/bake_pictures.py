@@ -4,12 +4,13 @@
 """Turns the committed bitmaps into pixel data in the form the window draws, for the build.
 
     bake_pictures.py OUT_DIR [--picture NAME KIND FILE [WIDTHxHEIGHT]]... [--stack NAME WIDTHxHEIGHT MEMBER@X,Y...]...
+                     [--screen NAME KIND SOURCE RATIO [LEFT,TOP]]... [--stage-stack NAME SCALE INVENTORY]...
 
 KIND is one of
   opaque       32-bit pixels 0xffRRGGBB, as a picture without see-through is drawn;
   see-through  32-bit premultiplied pixels, the colour of the bottom-left pixel made transparent;
   see-through-runs  the same kept as runs: for each row the runs of equal pixels, each a 32-bit
-               value (length << 8 | index into the picture's colours), and before them the
+               value (length << 16 | index into the picture's colours), and before them the
                index of each row's first run (height + 1 of them), for a large picture of few
                colours that the window unpacks a band of rows at a time;
   indexed      the 8-bit indices and the palette as they are, and the palette see-through.
@@ -18,16 +19,27 @@ pixel (x, y) shows source pixel (x * width // target width, y * height // target
 A stack is what see-through or indexed pictures, drawn in turn at the given offsets (the last @
 of MEMBER@X,Y starts the offset), show
 together, as premultiplied pixels; none of them may show a pixel outside the stack.
+--stage-stack stacks the gallows stages (stage01 .. stage13, with @2x at scale 2) as the rows of
+kStageControls in INVENTORY (main_window/control_inventory.cpp) place them, within the last
+stage's control: the inventory is the one place that says where the stages lie.
+A screen picture (KIND pixels, or runs to keep it as see-through-runs keeps a picture) is SOURCE,
+a picture or stack at twice the size, as a screen of RATIO shows it:
+(size / 2 * RATIO) device pixels, rounded, each the average of the part of SOURCE it covers
+(premultiplied, so see-through edges fade to transparent and never to the see-through colour).
+The window puts it one to one on the device pixels from the one nearest to its control's top
+left corner; LEFT,TOP, the control's place in the window where one picture has one control, lets
+the average follow the part of a pixel by which that device pixel lies off the corner.
 
 Writes OUT_DIR/NAME.raw for each, and built_in_pictures.cpp/.h, which put them in the program's
 read-only data: first what an unscaled first screen draws, then the stacks' members, then the
-double-size pictures (NAME@2x), each group on 64 KiB of its own, so that the pages the first
+double-size pictures (NAME@2x), then the screen pictures, each group on 64 KiB of its own, so that the pages the first
 screen reads, and those the system maps in around them, hold nothing else. An indexed picture
 comes with its palette as it is and with the colour of its bottom-left pixel transparent.
 Python 3 standard library only; it only converts, the pictures are made in tools/.
 """
 
 import os
+import re
 import struct
 import sys
 
@@ -118,7 +130,7 @@ class Picture:
                 end = x
                 while end < len(row) and row[end] == row[x]:
                     end += 1
-                runs.append((end - x) << 8 | index[row[x]])
+                runs.append((end - x) << 16 | index[row[x]])
                 x = end
             starts.append(len(runs))
         return struct.pack(f"<{len(starts)}I", *starts) + struct.pack(f"<{len(runs)}I", *runs)
@@ -163,13 +175,83 @@ def MakeStack(name, size, members, pictures):
     return Picture("see-through", stack, None)
 
 
+def _RoundHalfUp(value):
+    return int(value + 0.5) if value >= 0 else -int(-value + 0.5)
+
+
+def _Weights(sourceLength, length, ratio, phase):
+    """For each of `length` device pixels, [(source index, weight)] with weights adding to 256:
+    the part of each source pixel (two to a logical pixel) that the device pixel covers, over the
+    source pixels it covers within the picture."""
+    table = []
+    for x in range(length):
+        start, end = 2 * (x + phase) / ratio, 2 * (x + 1 + phase) / ratio
+        parts = []
+        for i in range(max(0, int(start)), min(sourceLength, int(end) + 1)):
+            part = min(end, i + 1) - max(start, i)
+            if part > 1e-9:
+                parts.append((i, part))
+        if not parts:
+            parts = [(min(max(int(start), 0), sourceLength - 1), 1.0)]
+        total = sum(part for _, part in parts)
+        weights = [(i, int(256 * part / total + 0.5)) for i, part in parts]
+        error = 256 - sum(weight for _, weight in weights)
+        largest = max(range(len(weights)), key=lambda k: weights[k][1])
+        weights[largest] = (weights[largest][0], weights[largest][1] + error)
+        table.append([(i, weight) for i, weight in weights if weight])
+    return table
+
+
+def MakeScreenPicture(source, ratio, place, kind):
+    """SOURCE (twice the size) averaged onto the device pixels of a screen of `ratio`."""
+    width = _RoundHalfUp(source.width / 2 * ratio)
+    height = _RoundHalfUp(source.height / 2 * ratio)
+    left, top = place
+    phaseX = _RoundHalfUp(left * ratio) - left * ratio
+    phaseY = _RoundHalfUp(top * ratio) - top * ratio
+    columns = _Weights(source.width, width, ratio, phaseX)
+    rows = _Weights(source.height, height, ratio, phaseY)
+    # The four channels of a pixel side by side in one integer, 24 bits each: the sums of both
+    # passes (255 * 256 * 256 at most) stay within their lane.
+    lanes = [[(p >> 24 & 255) << 72 | (p >> 16 & 255) << 48 | (p >> 8 & 255) << 24 | (p & 255) for p in row]
+             for row in source.Argb()]
+    across = [[sum(row[i] * weight for i, weight in column) for column in columns] for row in lanes]
+    output = []
+    for taps in rows:
+        sums = [0] * width
+        for i, weight in taps:
+            line = across[i]
+            sums = [total + value * weight for total, value in zip(sums, line)]
+        output.append([((v >> 72) + 32768 >> 16 & 255) << 24 | ((v >> 48 & 0xFFFFFF) + 32768 >> 16) << 16 |
+                       ((v >> 24 & 0xFFFFFF) + 32768 >> 16) << 8 | ((v & 0xFFFFFF) + 32768 >> 16) for v in sums])
+    if kind == "runs":
+        return Picture("see-through-runs", output, None)
+    return Picture("opaque" if source.kind == "opaque" else "see-through", output, None)
+
+
+def StageStackArguments(name, scale, inventory):
+    """The --stack arguments of the stages as kStageControls in `inventory` places them."""
+    with open(inventory, encoding="utf-8") as source:
+        text = source.read()
+    table = re.search(r"kStageControls\[kStageCount\] = \{(.*?)\n\};", text, re.S)
+    rows = re.findall(r"\{(\d+), (\d+), (\d+), (\d+)\}, // stage (\d+)", table.group(1)) if table else []
+    if [int(row[4]) for row in rows] != list(range(1, 14)):
+        sys.exit(f"bake_pictures: {inventory} has no table kStageControls of the 13 stages")
+    places = [tuple(int(value) for value in row[:4]) for row in rows]
+    left, top, width, height = places[-1]
+    suffix = "" if scale == 1 else f"@{scale}x"
+    members = [(f"stage{stage:02d}{suffix}", ((x - left) * scale, (y - top) * scale))
+               for stage, (x, y, _, _) in enumerate(places, start=1)]
+    return name, (width * scale, height * scale), members
+
+
 def _Size(text):
     width, height = text.split("x")
     return int(width), int(height)
 
 
 def ParseArguments(arguments):
-    pictures, stacks = [], []
+    pictures, stacks, screens = [], [], []
     i = 0
     while i < len(arguments):
         if arguments[i] == "--picture":
@@ -192,31 +274,49 @@ def ParseArguments(arguments):
                 members.append((member, (int(left), int(top))))
                 i += 1
             stacks.append((name, size, members))
+        elif arguments[i] == "--stage-stack":
+            stacks.append(StageStackArguments(arguments[i + 1], int(arguments[i + 2]), arguments[i + 3]))
+            i += 4
+        elif arguments[i] == "--screen":
+            name, kind, source, ratio = arguments[i + 1], arguments[i + 2], arguments[i + 3], float(arguments[i + 4])
+            if kind not in ("pixels", "runs"):
+                sys.exit(f"bake_pictures: unknown kind {kind} of screen picture")
+            i += 5
+            place = (0, 0)
+            if i < len(arguments) and not arguments[i].startswith("--"):
+                left, top = arguments[i].split(",")
+                place = (int(left), int(top))
+                i += 1
+            screens.append((name, kind, source, ratio, place))
         else:
             sys.exit(f"bake_pictures: unexpected argument {arguments[i]}")
-    return pictures, stacks
+    return pictures, stacks, screens
 
 
 def Symbol(name):
     return "vendrimo_picture_" + "".join(c if c.isalnum() else "_" for c in name)
 
 
-def Groups(baked, stacks):
+def Groups(baked, stacks, screens):
     """The pictures in the order they are stored: the first screen's, the stacks' members, the
-    double-size ones."""
+    double-size ones, the screen pictures of each ratio."""
     members = {member for _, _, stackMembers in stacks for member, _ in stackMembers}
+    ratios = {name: ratio for name, _, _, ratio, _ in screens}
     double = [(name, picture) for name, picture in baked if name.endswith("@2x")]
-    single = [(name, picture) for name, picture in baked if not name.endswith("@2x")]
-    return [[entry for entry in single if entry[0] not in members],
-            [entry for entry in single if entry[0] in members], double]
+    single = [(name, picture) for name, picture in baked if not name.endswith("@2x") and name not in ratios]
+    groups = [[entry for entry in single if entry[0] not in members],
+              [entry for entry in single if entry[0] in members], double]
+    for ratio in sorted(set(ratios.values())):
+        groups.append([(name, picture) for name, picture in baked if ratios.get(name) == ratio])
+    return groups
 
 
-def WriteSources(outDir, baked, stacks):
+def WriteSources(outDir, baked, stacks, screens):
     header = ["// Generated by tools/pictures/bake_pictures.py from the bitmaps in assets/; do not edit.",
               "#pragma once", "", '#include "main_window/baked_picture.h"', ""]
     source = ["// Generated by tools/pictures/bake_pictures.py from the bitmaps in assets/; do not edit.",
               '#include "built_in_pictures.h"', "", "asm(\".pushsection .rodata\\n\""]
-    for group in Groups(baked, stacks):
+    for group in Groups(baked, stacks, screens):
         source.append('    ".balign 65536\\n"')
         for name, picture in group:
             symbol = Symbol(name)
@@ -233,8 +333,8 @@ def WriteSources(outDir, baked, stacks):
             seeThrough = ", ".join(f"0x{colour:08x}u" for colour in picture.SeeThroughPalette())
             source.append(f"static const unsigned int {symbol}_see_through[] = {{{seeThrough}}};")
         elif picture.kind == "see-through-runs":
-            if len(picture.RunColours()) > 256:
-                sys.exit(f"bake_pictures: {name} has more than 256 colours to keep as runs")
+            if len(picture.RunColours()) > 65536 or picture.width > 65535:
+                sys.exit(f"bake_pictures: {name} has more than 65536 colours or pixels in a row to keep as runs")
             colours = ", ".join(f"0x{colour:08x}u" for colour in picture.RunColours())
             source.append(f"static const unsigned int {symbol}_colours[] = {{{colours}}};")
     source.append("")
@@ -262,17 +362,20 @@ def _Write(path, data):
 def Main(arguments):
     outDir = arguments[0]
     os.makedirs(outDir, exist_ok=True)
-    pictureArguments, stackArguments = ParseArguments(arguments[1:])
+    pictureArguments, stackArguments, screenArguments = ParseArguments(arguments[1:])
     pictures = {}
     baked = []
     for name, kind, path, size in pictureArguments:
         pictures[name] = MakePicture(kind, path, size)
         baked.append((name, pictures[name]))
     for name, size, members in stackArguments:
-        baked.append((name, MakeStack(name, size, members, pictures)))
+        pictures[name] = MakeStack(name, size, members, pictures)
+        baked.append((name, pictures[name]))
+    for name, kind, source, ratio, place in screenArguments:
+        baked.append((name, MakeScreenPicture(pictures[source], ratio, place, kind)))
     for name, picture in baked:
         _Write(os.path.join(outDir, name + ".raw"), picture.Bytes())
-    WriteSources(outDir, baked, stackArguments)
+    WriteSources(outDir, baked, stackArguments, screenArguments)
 
 
 if __name__ == "__main__":

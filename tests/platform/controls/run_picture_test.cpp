@@ -37,7 +37,7 @@ struct Runs {
                 while (end < kWidth && Colour(end, y) == Colour(x, y))
                     ++end;
                 const unsigned int index = Colour(x, y) == kColours[0] ? 0 : Colour(x, y) == kColours[1] ? 1 : 2;
-                runs.push_back(unsigned(end - x) << 8 | index);
+                runs.push_back(unsigned(end - x) << 16 | index);
                 x = end;
             }
             starts.push_back(unsigned(runs.size()));

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The start-up table in one command: for each scale, the game's window against the empty window
+# with the game window's 129 plain child widgets, as the median of RUNS interleaved runs of
+#   - instructions to the first painted frame (callgrind, main process only),
+#   - peak resident memory (a run of its own: valgrind's would be its own),
+#   - wall time from the start of the process to its first painted frame, and processor time.
+# Needs a build configured with -DVENDRIMO_BENCH=ON and an X display (run it under xvfb-run -a).
+#   bench/startup_table.sh BUILD_DIR [RUNS [SCALE...]]       (RUNS 15, scales 1 1.25 1.5 2)
+# VENDRIMO_BENCH_RAW=FILE also keeps every single figure in FILE.
+set -euo pipefail
+build=$(realpath "$1")
+runs=${2:-15}
+shift $(($# >= 2 ? 2 : $#))
+scales=("$@")
+[ ${#scales[@]} -gt 0 ] || scales=(1 1.25 1.5 2)
+assets=$(realpath "$(dirname "$0")/../assets")
+keep=${VENDRIMO_BENCH_RAW:+$(realpath -m "$VENDRIMO_BENCH_RAW")}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$assets"/plaatsen.dat "$assets"/kaartnedplaatsen.bmp "$assets"/kaartnedzonderplaatsen.bmp "$work"/
+cd "$work"
+raw=$work/raw
+
+Instructions() {
+  QT_SCALE_FACTOR=$1 valgrind --tool=callgrind --callgrind-out-file="$work/out.%p" "$build/bench/$2" >/dev/null 2>"$work/log"
+  # The first process named is the program; a desktop-bus helper it may start is left out.
+  local main
+  main=$(grep -m1 '== Command' "$work/log" | sed 's/^==\([0-9]*\)==.*/\1/')
+  grep "^==$main== Collected" "$work/log" | awk '{gsub(",", "", $4); print $4}'
+  rm -f "$work"/out.*
+}
+
+# Peak KiB, wall ms from the start of the process to its first frame, processor ms (user and
+# system), from the kernel's account of the child.
+Run() {
+  QT_SCALE_FACTOR=$1 python3 - "$build/bench/$2" <<'PY'
+import os, subprocess, sys, time
+start = time.time()
+child = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+frame = float(child.stdout.read().split()[0])
+_, status, usage = os.wait4(child.pid, 0)
+if status != 0:
+    sys.exit(f"{sys.argv[1]} failed")
+print(usage.ru_maxrss, f"{(frame - start) * 1e3:.2f}", f"{(usage.ru_utime + usage.ru_stime) * 1e3:.0f}")
+PY
+}
+
+for ((run = 1; run <= runs; run++)); do
+  for scale in "${scales[@]}"; do
+    for program in widgets_first_frame game_first_frame; do
+      echo "$scale $program instructions $(Instructions "$scale" "$program")" >>"$raw"
+      read -r peak wall cpu < <(Run "$scale" "$program")
+      echo "$scale $program peak $peak" >>"$raw"
+      echo "$scale $program wall $wall" >>"$raw"
+      echo "$scale $program cpu $cpu" >>"$raw"
+    done
+  done
+done
+[ -z "$keep" ] || cp "$raw" "$keep"
+
+Median() { # SCALE PROGRAM FIGURE
+  awk -v s="$1" -v p="$2" -v f="$3" '$1 == s && $2 == p && $3 == f { print $4 }' "$raw" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+
+echo "Medians of $runs interleaved runs, Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "| scale | game, instructions | plain widgets | ratio | peak memory, game / plain | ratio | time to frame, game / plain | ratio | processor time, game / plain |"
+echo "|---|---|---|---|---|---|---|---|---|"
+for scale in "${scales[@]}"; do
+  gi=$(Median "$scale" game_first_frame instructions) wi=$(Median "$scale" widgets_first_frame instructions)
+  gp=$(Median "$scale" game_first_frame peak) wp=$(Median "$scale" widgets_first_frame peak)
+  gw=$(Median "$scale" game_first_frame wall) ww=$(Median "$scale" widgets_first_frame wall)
+  gc=$(Median "$scale" game_first_frame cpu) wc=$(Median "$scale" widgets_first_frame cpu)
+  awk -v s="$scale" -v gi="$gi" -v wi="$wi" -v gp="$gp" -v wp="$wp" -v gw="$gw" -v ww="$ww" -v gc="$gc" -v wc="$wc" 'BEGIN {
+    printf "| %s | %.1f M | %.1f M | %.2f× | %.1f / %.1f MiB | %.2f× | %.1f / %.1f ms | %.2f× | %.0f / %.0f ms |\n",
+      s, gi / 1e6, wi / 1e6, gi / wi, gp / 1024, wp / 1024, gp / wp, gw, ww, gw / ww, gc, wc }'
+done
