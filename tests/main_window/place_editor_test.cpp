@@ -303,6 +303,35 @@ TEST_F(PlaceEditor, KlaarSavesThePlacesSortedAndTheNextGameDrawsFromThem)
     EXPECT_TRUE(m_errors.Texts().empty());
 }
 
+// Equal names come out of "KLAAR" in the order the middle-pivot partition leaves them, not in
+// their first order: the markers show which place went where.
+TEST_F(PlaceEditor, KlaarLeavesEqualNamesInThePartitionsOrder)
+{
+    StartWith({{"EDE", 500, 100}, {"ASSEN", 510, 101}, {"EDE", 520, 102}, {"EDE", 530, 103},
+               {"ASSEN", 540, 104}, {"EDE", 550, 105}, {"ASSEN", 560, 106}, {"UNPLAYED", 570, 107}},
+              7);
+    OpenEditor();
+    Klaar();
+    ASSERT_TRUE(m_errors.Texts().empty());
+    const FixturePlace expected[] = {{"ASSEN", 540, 104}, {"ASSEN", 510, 101}, {"ASSEN", 560, 106},
+                                     {"EDE", 550, 105},   {"EDE", 500, 100},   {"EDE", 520, 102},
+                                     {"EDE", 530, 103},   {"UNPLAYED", 570, 107}};
+    const PlaceTable saved = TableFromBytes(m_folder.Read("plaatsen.dat"));
+    for (int k = 1; k <= 8; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(PlaceNameText(saved, k), expected[k - 1].name);
+        EXPECT_EQ(MarkerLeftOf(saved, k), expected[k - 1].left);
+        EXPECT_EQ(MarkerTopOf(saved, k), expected[k - 1].top);
+        EXPECT_EQ(Parts().ListBox1->ItemText(k - 1).toStdString(), expected[k - 1].name);
+    }
+    // The marker follows the list to each place's own position.
+    OpenEditor();
+    for (int k : {1, 4}) {
+        Click(ListItem(k - 1));
+        EXPECT_EQ(Parts().Image42->pos(), QPoint(expected[k - 1].left, expected[k - 1].top));
+    }
+}
+
 struct MapFailure {
     const char* name;
     std::vector<unsigned char> bytes; // empty: no file at all
