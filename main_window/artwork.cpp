@@ -86,12 +86,6 @@ QImage BuiltInPicture(Artwork artwork, PictureSize size)
 
 RunPicture BuiltInMap(PictureSize size) { return Runs(*kPictures[Index(size)][0]); }
 
-QImage StagePicture(int stage, PictureSize size)
-{
-    Q_ASSERT(stage >= 1 && stage <= 13);
-    return Wrap(*kStages[Index(size)][stage - 1]);
-}
-
 QImage SeeThroughStagePicture(int stage, PictureSize size)
 {
     Q_ASSERT(stage >= 1 && stage <= 13);

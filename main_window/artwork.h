@@ -23,9 +23,8 @@ enum class PictureSize { Single, Double };
 QImage BuiltInPicture(Artwork artwork, PictureSize size = PictureSize::Single);
 // The map as it is kept: runs of pixels, read in place.
 RunPicture BuiltInMap(PictureSize size = PictureSize::Single);
-// Gallows stage 1..13 as designed: an 8-bit picture whose green background is still green.
-QImage StagePicture(int stage, PictureSize size = PictureSize::Single);
-// The same with its background transparent, as a see-through picture control draws it.
+// Gallows stage 1..13 with its green background transparent, as a see-through picture control
+// draws it.
 QImage SeeThroughStagePicture(int stage, PictureSize size = PictureSize::Single);
 // All thirteen stages as they lie stacked on the first screen, within stage 13's control, with
 // their see-through background transparent.

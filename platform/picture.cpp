@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -18,26 +17,6 @@ constexpr QRgb kOpaque = 0xFF000000u;
 
 // The device pixels a picture of `size` covers on a screen of `ratio`.
 QSize DeviceSize(QSize size, qreal ratio) { return (QSizeF(size) * ratio).toSize(); }
-
-void ReleaseSource(void* source) { delete static_cast<QImage*>(source); }
-
-// An 8-bit picture keeps its pixels; only its palette changes. A shared QImage would copy its
-// pixels on the palette's change, so the masked picture reads the source's pixels in place and
-// keeps the source alive as long as it lives.
-QImage MaskPalette(const QImage& image)
-{
-    const QRgb key = image.pixel(0, image.height() - 1) | kOpaque;
-    QList<QRgb> colours = image.colorTable();
-    for (QRgb& colour : colours)
-        colour = (colour | kOpaque) == key ? 0 : colour | kOpaque;
-    auto source = std::make_unique<QImage>(image);
-    const uchar* pixels = source->constBits();
-    QImage masked(pixels, image.width(), image.height(), image.bytesPerLine(), QImage::Format_Indexed8, ReleaseSource,
-                  source.get());
-    source.release(); // the masked picture's clean-up owns it now
-    masked.setColorTable(colours);
-    return masked;
-}
 
 } // namespace
 
@@ -47,8 +26,6 @@ QImage PreparePicture(const QImage& image, QSize size, SeeThrough seeThrough)
         return {};
     if (seeThrough == SeeThrough::No && size == image.size())
         return image;
-    if (image.format() == QImage::Format_Indexed8 && size == image.size())
-        return MaskPalette(image);
     const bool plain = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     const QImage source = plain ? image : image.convertToFormat(QImage::Format_RGB32);
     const int width = source.width();

@@ -99,6 +99,5 @@ private:
 
 // `image` as drawn at `size`, by dropping or repeating whole pixels: target pixel (x, y) shows
 // source pixel (x * width / target width, y * height / target height), rounded down. With
-// see-through, every pixel of the colour of the source's bottom-left pixel is transparent. An
-// 8-bit picture at its own size keeps its pixels and has its palette masked instead.
+// see-through, every pixel of the colour of the source's bottom-left pixel is transparent.
 QImage PreparePicture(const QImage& image, QSize size, SeeThrough seeThrough);
