@@ -6,9 +6,11 @@
 #include <QImage>
 #include <string>
 
-// Reads the bitmap file `fileName`. A file of 0 bytes gives an empty picture. Raises PlatformError
-// with "Cannot open file <fileName>", "Stream read error" (1 to 13 bytes) or "Bitmap image is not
-// valid" (not "BM", or a bitmap that cannot be decoded, or one larger than kMaxPicturePixels).
+// Reads the bitmap file `fileName` whole (whole_file.h, with its cap kLargestWholeFile). A file of
+// 0 bytes gives an empty picture. Raises PlatformError with "Cannot open file <fileName>" (also for
+// a folder), "Stream read error" (1 to 13 bytes, or a read that fails) or "Bitmap image is not
+// valid" (not "BM", a bitmap that cannot be decoded, one larger than kMaxPicturePixels, or a file
+// larger than kLargestWholeFile).
 QImage LoadPictureFile(const std::string& fileName);
 
 // The same checks and decoding on bytes already read.

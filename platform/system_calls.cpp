@@ -4,6 +4,7 @@
 #include "platform/system_calls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -13,8 +14,10 @@ ssize_t RealReadAt(int fd, void* buffer, size_t count, off_t offset) { return ::
 ssize_t RealWriteAt(int fd, const void* buffer, size_t count, off_t offset) { return ::pwrite(fd, buffer, count, offset); }
 int RealSyncData(int fd) { return ::fdatasync(fd); }
 int RealClose(int fd) { return ::close(fd); }
+ssize_t RealRead(int fd, void* buffer, size_t count) { return ::read(fd, buffer, count); }
+int RealStat(int fd, struct stat* status) { return ::fstat(fd, status); }
 
-const SystemCalls kPosix{RealOpen, RealReadAt, RealWriteAt, RealSyncData, RealClose};
+const SystemCalls kPosix{RealOpen, RealReadAt, RealWriteAt, RealSyncData, RealClose, RealRead, RealStat};
 const SystemCalls* g_active = &kPosix;
 
 } // namespace

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The POSIX calls the record layer makes, behind a seam that tests can replace to inject faults.
+// The POSIX calls the record layer and the whole-file read make, behind a seam that tests can
+// replace to inject faults.
 #pragma once
 
 #include <sys/types.h>
+
+struct stat;
 
 struct SystemCalls {
     int (*Open)(const char* path, int flags, mode_t mode);
@@ -11,6 +14,8 @@ struct SystemCalls {
     ssize_t (*WriteAt)(int fd, const void* buffer, size_t count, off_t offset);
     int (*SyncData)(int fd); // fdatasync: the written data on the device
     int (*Close)(int fd);
+    ssize_t (*Read)(int fd, void* buffer, size_t count); // read: from the file's own position
+    int (*Stat)(int fd, struct stat* status);             // fstat
 };
 
 // The real calls.

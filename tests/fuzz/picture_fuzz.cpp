@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as an editor map file, loaded by the map control's own file load
 // (stretched, see-through colour), or refused with the reader's text while the control keeps its
-// picture. Header checks must stop huge pictures before any allocation. Wherever Qt's reader also
-// accepts the bytes, the control holds the picture Qt reads, pixel for pixel; and what the control
+// picture. Header checks must stop huge pictures before any allocation. Wherever Qt's reader alone
+// accepts the bytes, the control holds the picture Qt reads, pixel for pixel, so that the game's
+// checks and its filling of skipped run-length pixels change nothing else; and what the control
 // draws is that picture stretched by whole pixels with its see-through colour showing the window.
 // The control is the map at a tenth of its size: scaling and masking take the same paths, and a
 // decoded picture costs 4,000 pixels to prepare instead of 420,000.

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The I/O fault sweep: each system call that start-up, "KLAAR", "STOPPEN" and the close button
-// make on the place file fails in turn, with each class of failure, inside the real handlers.
+// make on the place file, and "KLAAR" on its map picture, fails in turn, with each class of
+// failure, inside the real handlers.
 // Every case checks the message, where the handler stopped, the table, the list, the deck and the
 // bytes on disk. Transfers are cut into 2000-byte pieces, so a failure can strike mid-record.
 #include "tests/support/window_fixture.h"
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -54,7 +56,8 @@ struct Step {
 enum class Handler { CreateMissing, CreateExisting, Activate, Klaar, Stoppen, CloseButton };
 
 // The calls each handler makes when nothing fails, in order. Load and Save close the file that
-// is open before they open it again.
+// is open before they open it again. "KLAAR" first reads its map picture whole; of those reads
+// the first two are swept, and MapReads() counts them all.
 std::vector<Step> CallsOf(Handler handler)
 {
     using enum Call;
@@ -63,8 +66,9 @@ std::vector<Step> CallsOf(Handler handler)
     case Handler::CreateExisting: return {{Open, 1}};
     case Handler::Activate: return {{Close, 1}, {Open, 1}, {ReadAt, 1}, {ReadAt, 2}, {ReadAt, 3}};
     case Handler::Klaar:
-        return {{Close, 1}, {Open, 1}, {WriteAt, 1}, {WriteAt, 2}, {WriteAt, 3}, {SyncData, 1},
-                {Close, 2}, {Open, 2}, {ReadAt, 1},  {ReadAt, 2},  {ReadAt, 3}};
+        return {{Open, 1},    {Stat, 1},  {Read, 1},  {Read, 2},   {Close, 1},   {Close, 2},
+                {Open, 2},    {WriteAt, 1}, {WriteAt, 2}, {WriteAt, 3}, {SyncData, 1}, {Close, 3},
+                {Open, 3},    {ReadAt, 1},  {ReadAt, 2},  {ReadAt, 3}};
     case Handler::Stoppen:
     case Handler::CloseButton: return {{Close, 1}};
     }
@@ -79,7 +83,7 @@ const char* NameOf(Handler handler)
 
 const char* NameOf(Call call)
 {
-    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close", "SyncData"};
+    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close", "SyncData", "Read", "Stat"};
     return names[static_cast<int>(call)];
 }
 
@@ -265,8 +269,18 @@ TEST_P(KlaarSweep, SaveAndLoadStopAfterTheSortAndLeaveTheListAndDeckAsTheyWere)
     }
     const Bytes sorted = SortedBytes();
     EXPECT_FALSE(Parts().Panel16->Shown());
+    if (Is(Call::Open, 1) || Is(Call::Stat) || Is(Call::Read)) { // the map picture: nothing is sorted or saved
+        EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{Is(Call::Read) ? "Stream read error."
+                                                                             : "Cannot open file kaartnedzonderplaatsen.bmp."});
+        EXPECT_EQ(TableBytes(), BytesOf(TableOf(kUnsorted)));
+        EXPECT_EQ(m_folder.Read("plaatsen.dat"), stored);
+        EXPECT_EQ(FirstItems(), kUnsortedItems);
+        EXPECT_EQ(Form().Deck().DeckRemaining, 2);
+        EXPECT_TRUE(Form().PlaceFileOpen());
+        return;
+    }
     EXPECT_EQ(TableBytes(), sorted) << "the sort comes before the file, and a reread gives the same bytes";
-    if (Is(Call::Close)) { // the closes before each reopen are recorded, not shown
+    if (Is(Call::Close)) { // the picture's close and the closes before each reopen are recorded, not shown
         EXPECT_TRUE(m_errors.Texts().empty());
         EXPECT_EQ(m_folder.Read("plaatsen.dat"), sorted);
         EXPECT_EQ(FirstItems(), kSortedItems);
@@ -275,7 +289,7 @@ TEST_P(KlaarSweep, SaveAndLoadStopAfterTheSortAndLeaveTheListAndDeckAsTheyWere)
     }
     EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{Text()});
     // A failed flush comes after the write: the bytes are in the file, but "KLAAR" stops there.
-    const bool saved = Is(Call::SyncData) || Is(Call::Open, 2) || Is(Call::ReadAt);
+    const bool saved = Is(Call::SyncData) || Is(Call::Open, 3) || Is(Call::ReadAt);
     const std::size_t written = Is(Call::WriteAt) ? MovedBefore(GetParam().step.nth) : 0;
     EXPECT_EQ(m_folder.Read("plaatsen.dat"), saved ? sorted : Spliced(sorted, stored, written))
         << "the file is never emptied or shortened; a write cut short leaves the new bytes it wrote";
@@ -321,13 +335,21 @@ INSTANTIATE_TEST_SUITE_P(Calls, ClosingSweep, testing::ValuesIn(CasesOf({Handler
 class SweptPaths : public SweepWindow, public testing::WithParamInterface<bool> {
 protected:
     FaultPlan Plan() const { return {.faults = {}, .chunk = kChunk, .interrupt = GetParam()}; }
-    static void ExpectCalls(const ScopedFault& fault, Handler handler)
+    void ExpectCalls(const ScopedFault& fault, Handler handler)
     {
-        int counts[5] = {};
+        int counts[7] = {};
         for (const Step& step : CallsOf(handler))
             ++counts[static_cast<int>(step.call)];
-        for (Call call : {Call::Open, Call::ReadAt, Call::WriteAt, Call::Close, Call::SyncData})
+        if (handler == Handler::Klaar)
+            counts[static_cast<int>(Call::Read)] = MapReads();
+        for (Call call : {Call::Open, Call::ReadAt, Call::WriteAt, Call::Close, Call::SyncData, Call::Read, Call::Stat})
             EXPECT_EQ(fault.Calls(call), counts[static_cast<int>(call)]) << NameOf(handler) << " " << NameOf(call);
+    }
+    // The reads of the map picture in pieces: every piece, then the one that finds the end.
+    int MapReads()
+    {
+        const auto size = std::filesystem::file_size(m_folder.Path("kaartnedzonderplaatsen.bmp"));
+        return int((size + kChunk - 1) / kChunk) + 1;
     }
 };
 

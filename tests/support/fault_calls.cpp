@@ -5,11 +5,12 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <sys/stat.h>
 
 namespace {
 
 FaultPlan g_plan;
-int g_counts[5];
+int g_counts[7];
 bool g_interrupted;
 int g_error; // the errno of the fault that struck last
 
@@ -83,7 +84,23 @@ int FakeClose(int fd)
     return PosixCalls().Close(fd);
 }
 
-const SystemCalls kFakes{FakeOpen, FakeReadAt, FakeWriteAt, FakeSyncData, FakeClose};
+ssize_t FakeRead(int fd, void* buffer, size_t count)
+{
+    if (Interrupt())
+        return -1;
+    if (Planned(Call::Read))
+        return g_error ? -1 : 0;
+    return PosixCalls().Read(fd, buffer, Chunk(count));
+}
+
+int FakeStat(int fd, struct stat* status)
+{
+    if (Planned(Call::Stat))
+        return -1;
+    return PosixCalls().Stat(fd, status);
+}
+
+const SystemCalls kFakes{FakeOpen, FakeReadAt, FakeWriteAt, FakeSyncData, FakeClose, FakeRead, FakeStat};
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fake system calls for the record layer's seam: real calls underneath, with one planned fault,
+// Fake system calls for the seam of the record layer and the whole-file read: real calls underneath, with one planned fault,
 // transfers cut into chunks, or interruptions.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-enum class Call { Open, ReadAt, WriteAt, Close, SyncData };
+enum class Call { Open, ReadAt, WriteAt, Close, SyncData, Read, Stat };
 
 #include <vector>
 

@@ -88,7 +88,8 @@ TEST(PlaceTool, FailedWriteLeavesTheOldFileAndNoNewOneBehind)
     const std::vector<unsigned char> old = BytesOf(TableOf({{"ASSEN", 880, 200}}));
     folder.Write("plaatsen.dat", old);
     folder.Write("lijst.csv", Bytes("naam,links,boven\nZWOLLE,830,260\n"));
-    // The first file written is the copy of the old list, the second the new list.
+    // The first file written is the copy of the old list, the second the new list; the list and
+    // the old table are read and closed before them.
     const struct {
         Call call;
         int nth;
@@ -96,9 +97,9 @@ TEST(PlaceTool, FailedWriteLeavesTheOldFileAndNoNewOneBehind)
         std::vector<std::string> after;
     } cases[] = {
         {Call::WriteAt, 1, "plaatsen.dat.vorige", {"lijst.csv", "plaatsen.dat"}},
-        {Call::Close, 1, "plaatsen.dat.vorige", {"lijst.csv", "plaatsen.dat"}},
+        {Call::Close, 3, "plaatsen.dat.vorige", {"lijst.csv", "plaatsen.dat"}},
         {Call::WriteAt, 2, "plaatsen.dat", {"lijst.csv", "plaatsen.dat", "plaatsen.dat.vorige"}},
-        {Call::Close, 2, "plaatsen.dat", {"lijst.csv", "plaatsen.dat", "plaatsen.dat.vorige"}},
+        {Call::Close, 4, "plaatsen.dat", {"lijst.csv", "plaatsen.dat", "plaatsen.dat.vorige"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing + " " + std::to_string(c.nth));

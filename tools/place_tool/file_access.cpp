@@ -4,18 +4,18 @@
 #include "tools/place_tool/file_access.h"
 
 #include "platform/system_calls.h"
+#include "platform/whole_file.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -96,33 +96,12 @@ std::string ErrorText(int error)
 
 FileRead ReadWholeFile(const std::string& path)
 {
-    FileRead result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.failure = "kan " + Quoted(path) + " niet lezen: " + ErrorText(errno);
-        return result;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            result.failure = "kan " + Quoted(path) + " niet lezen: " + ErrorText(errno);
-            break;
-        }
-        if (got == 0)
-            break;
-        result.bytes.append(buffer, static_cast<std::size_t>(got));
-        if (result.bytes.size() > kLargestFile) {
-            result.failure = Quoted(path) + " is groter dan 16 MiB; dat is geen plaatsenlijst";
-            break;
-        }
-    }
-    ::close(fd);
-    if (!result.failure.empty())
-        result.bytes.clear();
-    return result;
+    WholeFile file = ReadEntireFile(path);
+    if (file.status == WholeFileStatus::TooLarge)
+        return {{}, Quoted(path) + " is groter dan " + std::to_string(kLargestWholeFile >> 20) + " MiB; dat is geen plaatsenlijst"};
+    if (file.status != WholeFileStatus::Read)
+        return {{}, "kan " + Quoted(path) + " niet lezen: " + ErrorText(file.error)};
+    return {std::move(file.bytes), {}};
 }
 
 std::string ReplaceFile(const std::string& path, std::string_view bytes)

@@ -11,7 +11,8 @@ struct FileRead {
     std::string failure; // empty when the file was read; else why not, in Dutch
 };
 
-// The file's bytes. Files above 16 MiB are refused: no place list or CSV export is that big.
+// The file's bytes, read by ReadEntireFile (platform/whole_file.h); a file above its cap,
+// kLargestWholeFile, is refused: no place list or CSV export is that big.
 FileRead ReadWholeFile(const std::string& path);
 
 // Writes `bytes` to a new file beside `path`, flushes it to the disk and renames it over `path`
