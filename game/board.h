@@ -36,5 +36,7 @@ void ShowStage(const BoardControls& board, int misses);
 // The board of a lost game: only the full drawing, and the word in its slots.
 void ShowSolution(const BoardControls& board, const std::string& word);
 
-// Moves the marker to a stored marker position (top, then left).
+// Takes the stored marker position as (left, top), left first, and moves the marker's top-left
+// corner there, setting the top first and then the left as the callers' steps do: in one move,
+// which leaves what the two steps leave, since nothing is drawn or delivered between them.
 void MoveMarker(const BoardControls& board, std::int32_t left, std::int32_t top);

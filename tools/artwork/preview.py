@@ -2,11 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A contact sheet of all artwork, the stages shown as they stack up in the window."""
 
+import os
+import sys
+
 from raster import Canvas, GREEN
 
-# Where each stage picture's control stands in the window (left, top).
-STAGE_PLACES = {stage: (89, 30) if stage <= 7 else (90, 31) if stage <= 10 else (89, 31)
-                for stage in range(1, 14)}
+_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(_ROOT, "tools", "pictures"))
+from bake_pictures import StagePlaces  # noqa: E402
+
+# Where each stage picture's control stands in the window (left, top), as the control inventory
+# places it: main_window/control_inventory.cpp is the one place that says so.
+STAGE_PLACES = {stage: (left, top) for stage, (left, top, _, _)
+                in enumerate(StagePlaces(os.path.join(_ROOT, "main_window", "control_inventory.cpp")), start=1)}
 COUNTER_PLACE = (275, 184)
 VIEW_LEFT, VIEW_TOP, VIEW_WIDTH, VIEW_HEIGHT = 80, 22, 232, 224  # window area in each panel
 SHEET_BACKGROUND = (40, 40, 40)

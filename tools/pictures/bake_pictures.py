@@ -229,15 +229,21 @@ def MakeScreenPicture(source, ratio, place, kind):
     return Picture("opaque" if source.kind == "opaque" else "see-through", output, None)
 
 
-def StageStackArguments(name, scale, inventory):
-    """The --stack arguments of the stages as kStageControls in `inventory` places them."""
+def StagePlaces(inventory):
+    """The controls of stages 1 to 13 as kStageControls in `inventory` gives them: (left, top,
+    width, height) each. The artwork's preview and checks read them from here as well."""
     with open(inventory, encoding="utf-8") as source:
         text = source.read()
     table = re.search(r"kStageControls\[kStageCount\] = \{(.*?)\n\};", text, re.S)
     rows = re.findall(r"\{(\d+), (\d+), (\d+), (\d+)\}, // stage (\d+)", table.group(1)) if table else []
     if [int(row[4]) for row in rows] != list(range(1, 14)):
         sys.exit(f"bake_pictures: {inventory} has no table kStageControls of the 13 stages")
-    places = [tuple(int(value) for value in row[:4]) for row in rows]
+    return [tuple(int(value) for value in row[:4]) for row in rows]
+
+
+def StageStackArguments(name, scale, inventory):
+    """The --stack arguments of the stages as kStageControls in `inventory` places them."""
+    places = StagePlaces(inventory)
     left, top, width, height = places[-1]
     suffix = "" if scale == 1 else f"@{scale}x"
     members = [(f"stage{stage:02d}{suffix}", ((x - left) * scale, (y - top) * scale))
