@@ -307,17 +307,19 @@ TEST_F(PlaceEditor, KlaarSavesThePlacesSortedAndTheNextGameDrawsFromThem)
 // their first order: the markers show which place went where.
 TEST_F(PlaceEditor, KlaarLeavesEqualNamesInThePartitionsOrder)
 {
-    StartWith({{"EDE", 500, 100}, {"ASSEN", 510, 101}, {"EDE", 520, 102}, {"EDE", 530, 103},
-               {"ASSEN", 540, 104}, {"EDE", 550, 105}, {"ASSEN", 560, 106}, {"UNPLAYED", 570, 107}},
-              7);
+    StartWith({{"EDE", 500, 100}, {"ASSEN", 510, 101}, {"EDE", 520, 102}, {"ASSEN", 530, 103},
+               {"EDE", 540, 104}, {"ASSEN", 550, 105}, {"EDE", 560, 106}, {"ASSEN", 570, 107},
+               {"UNPLAYED", 580, 108}},
+              8);
     OpenEditor();
     Klaar();
     ASSERT_TRUE(m_errors.Texts().empty());
-    const FixturePlace expected[] = {{"ASSEN", 540, 104}, {"ASSEN", 510, 101}, {"ASSEN", 560, 106},
-                                     {"EDE", 550, 105},   {"EDE", 500, 100},   {"EDE", 520, 102},
-                                     {"EDE", 530, 103},   {"UNPLAYED", 570, 107}};
+    // Neither the first order, nor a pivot taken at either end or rounded up, gives this one.
+    const FixturePlace expected[] = {{"ASSEN", 530, 103}, {"ASSEN", 550, 105}, {"ASSEN", 570, 107},
+                                     {"ASSEN", 510, 101}, {"EDE", 560, 106},   {"EDE", 500, 100},
+                                     {"EDE", 540, 104},   {"EDE", 520, 102},   {"UNPLAYED", 580, 108}};
     const PlaceTable saved = TableFromBytes(m_folder.Read("plaatsen.dat"));
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= 9; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(PlaceNameText(saved, k), expected[k - 1].name);
         EXPECT_EQ(MarkerLeftOf(saved, k), expected[k - 1].left);
@@ -326,7 +328,7 @@ TEST_F(PlaceEditor, KlaarLeavesEqualNamesInThePartitionsOrder)
     }
     // The marker follows the list to each place's own position.
     OpenEditor();
-    for (int k : {1, 4}) {
+    for (int k : {1, 5}) {
         Click(ListItem(k - 1));
         EXPECT_EQ(Parts().Image42->pos(), QPoint(expected[k - 1].left, expected[k - 1].top));
     }
