@@ -134,6 +134,18 @@ class Orca:
             time.sleep(0.02)
         raise Failure("Orca did not say %s; it said %r" % (what, self.spoken[since:][-12:]))
 
+    def settle(self, quiet=1.0, deadline=DEADLINE):
+        """Waits until Orca has said nothing for `quiet` seconds: what it says as the window
+        appears (mouse review included) must not be taken for the answer to a command."""
+        end = time.monotonic() + deadline
+        count, last = self.mark(), time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.05)
+            if self.mark() != count:
+                count, last = self.mark(), time.monotonic()
+            elif time.monotonic() - last >= quiet:
+                return
+
     def next_utterance(self, since):
         """The first words after `since` that are not the echo of a key pressed."""
         return self.wait_for("anything", lambda said: said.strip().lower() not in KEY_ECHO, since)
@@ -319,9 +331,9 @@ def hear_title(orca):
     """Orca's title command after a win: the window, with the banner not taken for a dialog."""
     since = orca.mark()
     key(KP_ENTER, INSERT)
-    said = orca.next_utterance(since)
-    time.sleep(0.3)
-    said = " ".join(orca.spoken[since:]).strip()
+    orca.next_utterance(since)
+    time.sleep(0.3)  # all that Orca says for it
+    said = " ".join(said for said in orca.spoken[since:] if said.strip().lower() not in KEY_ECHO).strip()
     if not said.startswith("Vendrimo") or "dialog" in said:
         raise Failure("Orca's title after a win was %r" % said)
     return said
@@ -381,6 +393,7 @@ def main():
                                                                  QT_QPA_PLATFORM="xcb"))
         orca.wait_for("the window", lambda said: said.startswith("Vendrimo"), since, DEADLINE)
         frame = frame_of(wait_for_game(DEADLINE))
+        orca.settle()
         player = Player(orca)
         won, heard_won = play_won_game(player)
         heard_keys = read_keyboard(player, won)
