@@ -84,7 +84,7 @@ def private_home(root):
 
 
 # What Orca says for the keys the test presses, where its key echo is on (Orca 48 by default).
-KEY_ECHO = {"insert", "slash", "divide", "minus", "subtract"}
+KEY_ECHO = {"insert", "slash", "divide", "minus", "dash", "subtract"}
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]")
 
