@@ -130,8 +130,14 @@ void Describe(QWidget* form, const Controls& c, const GameControls& game)
     SetAccessibleFace(c.Image1, Face(AccessibleRole::Picture, Fixed(kMapName)));
     MergeAccessible(c.Image42, c.Image1); // the marker is part of the map
     SetAccessibleFace(c.Bevel1, Face(AccessibleRole::Decoration));
-    for (const KeyControls& key : kKeys)
-        SetAccessibleFace(c.*key.tile, Face(AccessibleRole::Button, {}, c.*key.caption));
+    for (const KeyControls& key : kKeys) {
+        // A key is named by its letter, used or not; its text is what it shows: the letter, or,
+        // once its letter is gone from the tile, that it is used ("E gebruikt").
+        const Label* caption = c.*key.caption;
+        AccessibleFace face = Face(AccessibleRole::Button, {}, caption);
+        face.text = [caption] { return caption->Shown() ? caption->Caption() : caption->Caption() + " gebruikt"; };
+        SetAccessibleFace(c.*key.tile, std::move(face));
+    }
     for (const CaptionedButton& button : kButtons)
         SetAccessibleFace(c.*button.picture, Face(AccessibleRole::Button, {}, c.*button.caption));
     // The pale "GERADEN" is the shadow of the white one, which is announced when the word is guessed.

@@ -155,6 +155,10 @@ public:
             state.offscreen = true;
         } else if (Presses(face.role)) {
             state.disabled = !Pressable(widget());
+        } else if (face.role == AccessibleRole::Alert) {
+            // Not focusable, yet the current notice of its window while it is shown: screen
+            // readers count an alert that is not active among the window's unanswered dialogs.
+            state.active = widget()->isVisible();
         }
         return state;
     }
@@ -213,7 +217,9 @@ public:
                 return static_cast<QAccessibleActionInterface*>(this);
             return Holds(role) ? QAccessibleWidget::interface_cast(type) : nullptr;
         case QAccessible::TextInterface:
-            return Reads(role) ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+            return Reads(role) || (role == AccessibleRole::Button && Face().text)
+                       ? static_cast<QAccessibleTextInterface*>(this)
+                       : nullptr;
         case QAccessible::ValueInterface:
             return Spinner() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
         default:

@@ -29,6 +29,8 @@ struct AccessibleFace {
     AccessibleRole role = AccessibleRole::Decoration;
     AccessibleText name;             // none: the caption's text
     AccessibleText description;      // none: no description
+    AccessibleText text;             // a button's text, as reviews that read text say it; none: a
+                                     // button has no text, the others the caption's
     const Label* caption = nullptr;  // the label drawn on this control, part of it: its text, and a
                                      // button's name; a button is available only while it is shown
     const QWidget* label = nullptr;  // the control whose name labels this one (screen readers say

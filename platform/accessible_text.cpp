@@ -108,6 +108,8 @@ QString CaptionText::textAfterOffset(int offset, QAccessible::TextBoundaryType b
 QString CaptionText::Caption() const
 {
     const AccessibleFace* face = FaceOf(m_control);
+    if (face && face->text)
+        return face->text();
     return face ? AccessibleCaption(m_control, *face) : QString();
 }
 
@@ -125,8 +127,20 @@ QRect CaptionText::characterRect(int offset) const
 {
     const Label* label = Drawing(m_control);
     const QString caption = Caption();
-    if (!label || !label->isVisible() || offset < 0 || offset >= caption.size())
+    if (offset < 0 || offset >= caption.size())
         return {};
+    if (!label || !label->isVisible() || caption != label->Caption()) {
+        // A text of the control's own, not the caption drawn (a used key's): it spans the
+        // control, each character an equal part.
+        const AccessibleFace* face = FaceOf(m_control);
+        if (!face || !face->text || !m_control->isVisible())
+            return {};
+        const QRect box(m_control->mapToGlobal(QPoint(0, 0)), m_control->size());
+        const int count = int(caption.size());
+        const int left = box.left() + box.width() * offset / count;
+        const int right = box.left() + box.width() * (offset + 1) / count;
+        return QRect(left, box.top(), qMax(1, right - left), box.height());
+    }
     EnsureBundledFonts();
     const QFontMetrics metrics(label->font());
     int left = 0;

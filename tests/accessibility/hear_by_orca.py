@@ -33,7 +33,7 @@ DEADLINE = 30.0  # seconds for Orca and the game to start
 STEP_DEADLINE = 5.0  # seconds for Orca to answer one command
 
 # X key codes of the keypad and Insert (Orca's modifier) in the X server's keymap.
-INSERT, KP_HOME, KP_RIGHT, KP_DIVIDE = 118, 79, 85, 106
+INSERT, KP_HOME, KP_RIGHT, KP_DIVIDE, KP_ENTER, KP_SUBTRACT = 118, 79, 85, 106, 104, 82
 
 
 class Failure(Exception):
@@ -84,7 +84,7 @@ def private_home(root):
 
 
 # What Orca says for the keys the test presses, where its key echo is on (Orca 48 by default).
-KEY_ECHO = {"insert", "slash", "divide"}
+KEY_ECHO = {"insert", "slash", "divide", "minus", "dash", "subtract"}
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]")
 
@@ -133,6 +133,18 @@ class Orca:
                     return utterance
             time.sleep(0.02)
         raise Failure("Orca did not say %s; it said %r" % (what, self.spoken[since:][-12:]))
+
+    def settle(self, quiet=1.0, deadline=DEADLINE):
+        """Waits until Orca has said nothing for `quiet` seconds: what it says as the window
+        appears (mouse review included) must not be taken for the answer to a command."""
+        end = time.monotonic() + deadline
+        count, last = self.mark(), time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.05)
+            if self.mark() != count:
+                count, last = self.mark(), time.monotonic()
+            elif time.monotonic() - last >= quiet:
+                return
 
     def next_utterance(self, since):
         """The first words after `since` that are not the echo of a key pressed."""
@@ -291,6 +303,42 @@ def hover(orca, frame, x, y, expected):
     return said
 
 
+def read_keyboard(player, word):
+    """After a won game, flat review word by word across the keyboard: a key still there says
+    its letter, a used one its letter and then that it is used."""
+    # Orca reads what a control shows as it was when the review began: leaving it and starting
+    # anew reads the board afresh.
+    since = player.orca.mark()
+    key(KP_SUBTRACT)
+    player.orca.wait_for("that flat review ends", lambda said: "flat review" in said.lower(), since)
+    expected = []
+    for ch in READING_ORDER:
+        expected.append(key_name(ch))
+        if ch in word:
+            expected.append("gebruikt")
+    player.review_to("Q")
+    heard = ["Q"]
+    while len(heard) < len(expected):
+        since = player.orca.mark()
+        key(KP_RIGHT)
+        heard.append(player.orca.next_utterance(since).strip())
+    if heard != expected:
+        raise Failure("flat review read the keyboard as %r, not %r" % (heard, expected))
+    return heard
+
+
+def hear_title(orca):
+    """Orca's title command after a win: the window, with the banner not taken for a dialog."""
+    since = orca.mark()
+    key(KP_ENTER, INSERT)
+    orca.next_utterance(since)
+    time.sleep(0.3)  # all that Orca says for it
+    said = " ".join(said for said in orca.spoken[since:] if said.strip().lower() not in KEY_ECHO).strip()
+    if not said.startswith("Vendrimo") or "dialog" in said:
+        raise Failure("Orca's title after a win was %r" % said)
+    return said
+
+
 def review_by_mouse(orca, frame, word):
     """Over a won game's board (no miss), each kind of control says its name where it is drawn
     on top, and what it shows."""
@@ -345,8 +393,11 @@ def main():
                                                                  QT_QPA_PLATFORM="xcb"))
         orca.wait_for("the window", lambda said: said.startswith("Vendrimo"), since, DEADLINE)
         frame = frame_of(wait_for_game(DEADLINE))
+        orca.settle()
         player = Player(orca)
         won, heard_won = play_won_game(player)
+        heard_keys = read_keyboard(player, won)
+        heard_title = hear_title(orca)
         heard_by_mouse = review_by_mouse(orca, frame, won)
         heard_lost = play_lost_game(player, won)
         # The pointer along every slot and across the keyboard, then a click the game must answer.
@@ -373,6 +424,9 @@ def main():
     print("Orca said, for the won game:")
     for line in heard_won:
         print("  " + line)
+    print("flat review across the keyboard after it:")
+    print("  " + " | ".join(heard_keys))
+    print("Orca's title of the window then: %s" % heard_title)
     print("with the pointer over the won game's board:")
     for line in heard_by_mouse:
         print("  " + line)

@@ -141,6 +141,16 @@ TEST_F(Accessible, PressingPlaysAsClickingDoesAndTheSlotsSayTheirPlace)
     EXPECT_FALSE(Pressable(Button("E"))) << "a used key";
     Do(Button("E"), QAccessibleActionInterface::pressAction());
     EXPECT_EQ(Text(counter), "1") << "a used key takes no press";
+    // Its name stays its letter; its text, which reviews of the screen read, says it is used,
+    // and lies on the tile, which still shows.
+    QAccessibleInterface* used = Button("E");
+    EXPECT_EQ(Text(used), "E gebruikt");
+    for (int offset = 0; offset < used->textInterface()->characterCount(); ++offset) {
+        const QRect character = used->textInterface()->characterRect(offset);
+        EXPECT_FALSE(character.isEmpty()) << offset;
+        EXPECT_TRUE(used->rect().contains(character)) << offset;
+    }
+    EXPECT_EQ(Text(Button("X")), "X") << "a key still there shows its letter";
 
     Press("X");
     EXPECT_EQ(Text(counter), "2");
@@ -149,6 +159,10 @@ TEST_F(Accessible, PressingPlaysAsClickingDoesAndTheSlotsSayTheirPlace)
     Press("D");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Find(window, QAccessible::AlertMessage, "GERADEN") != nullptr; }, 1000));
     EXPECT_EQ(Text(Find(window, QAccessible::AlertMessage, "GERADEN")), "GERADEN");
+    EXPECT_TRUE(Find(window, QAccessible::AlertMessage, "GERADEN")->state().active)
+        << "the banner is the window's current notice, not a dialog left unanswered";
+    Press("OPNIEUW");
+    EXPECT_EQ(Text(Button("E")), "E") << "a new game gives every key its letter back";
     EXPECT_TRUE(m_errors.Texts().empty());
 }
 
