@@ -183,10 +183,23 @@ class Player:
 
     def __init__(self, orca):
         self.orca = orca
+        self.reviewing = False
+
+    def leave_review(self):
+        """Orca reads what a control shows as it was when the review began: leaving the review
+        and starting anew reads the board afresh."""
+        if not self.reviewing:
+            return
+        since = self.orca.mark()
+        key(KP_SUBTRACT)
+        self.orca.wait_for("that flat review ends", lambda said: "flat review" in said.lower(), since)
+        self.reviewing = False
 
     def review_to(self, name):
+        self.leave_review()
         since = self.orca.mark()
-        key(KP_HOME, INSERT)  # the top of the window
+        key(KP_HOME, INSERT)  # the top of the window, in a new review
+        self.reviewing = True
         heard = self.orca.next_utterance(since)
         for _ in range(80):
             if heard == name:
@@ -306,11 +319,6 @@ def hover(orca, frame, x, y, expected):
 def read_keyboard(player, word):
     """After a won game, flat review word by word across the keyboard: a key still there says
     its letter, a used one its letter and then that it is used."""
-    # Orca reads what a control shows as it was when the review began: leaving it and starting
-    # anew reads the board afresh.
-    since = player.orca.mark()
-    key(KP_SUBTRACT)
-    player.orca.wait_for("that flat review ends", lambda said: "flat review" in said.lower(), since)
     expected = []
     for ch in READING_ORDER:
         expected.append(key_name(ch))
