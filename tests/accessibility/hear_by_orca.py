@@ -36,6 +36,14 @@ STEP_DEADLINE = 5.0  # seconds for Orca to answer one command
 INSERT, KP_HOME, KP_RIGHT, KP_DIVIDE, KP_ENTER, KP_SUBTRACT = 118, 79, 85, 106, 104, 82
 
 
+# The exit status when Orca would not start because another Orca of this user came up first.
+ANOTHER_ORCA = 75
+
+
+class AnotherOrca(Exception):
+    pass
+
+
 class Failure(Exception):
     pass
 
@@ -394,7 +402,10 @@ def main():
             orca.wait_for("that it is on", lambda said: said.startswith("Screen reader on"), 0, DEADLINE)
         except Failure:
             if orca.process.poll() is not None:
-                raise Failure("Orca ended at once with status %d (another Orca of this user?)" % orca.process.returncode)
+                if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                  stdout=subprocess.DEVNULL).returncode == 0:
+                    raise AnotherOrca()
+                raise Failure("Orca ended at once with status %d" % orca.process.returncode)
             raise
         since = orca.mark()
         process = subprocess.Popen([game], cwd=folder, env=dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -415,6 +426,9 @@ def main():
         pyatspi.Registry.generateMouseEvent(*point(frame, 905, 610), pyatspi.MOUSE_B1C)
         if process.wait(timeout=10) != 0:
             raise Failure("STOPPEN ended the game with status %d" % process.returncode)
+    except AnotherOrca:
+        print("another Orca of this user started first", file=sys.stderr)
+        return ANOTHER_ORCA
     except (Failure, subprocess.TimeoutExpired) as failure:
         print("FAIL:", failure, file=sys.stderr)
         if orca is not None:

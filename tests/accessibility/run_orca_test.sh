@@ -14,15 +14,23 @@ done
 ls /usr/lib/speech-dispatcher-modules/sd_espeak-ng >/dev/null 2>&1 \
   || { echo "SKIP: speech-dispatcher-espeak-ng is missing"; exit 77; }
 # Orca will not start beside another Orca of the same user, whatever its session: wait a while
-# for one (another run of this test, say) to end.
-for _ in $(seq 90); do
-  pgrep -u "$(id -u)" -x orca >/dev/null || break
-  sleep 1
-done
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "SKIP: another Orca of this user is running, and Orca starts only once per user"
-  exit 77
-fi
+# for one (another run of this test, say) to end, and start again when another came up at the
+# same moment (the run then ends with status 75).
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  dbus-run-session -- /usr/bin/python3 "$here/hear_by_orca.py" "$@"
+for _ in 1 2 3; do
+  for _ in $(seq 90); do
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
+    sleep 1
+  done
+  if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIP: another Orca of this user is running, and Orca starts only once per user"
+    exit 77
+  fi
+  status=0
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    dbus-run-session -- /usr/bin/python3 "$here/hear_by_orca.py" "$@" || status=$?
+  [ "$status" -eq 75 ] || exit "$status"
+  sleep "$((RANDOM % 5 + 1))"
+done
+echo "SKIP: another Orca of this user started each time this one did"
+exit 77
