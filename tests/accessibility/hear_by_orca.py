@@ -17,7 +17,6 @@ import pty
 import re
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
@@ -27,7 +26,8 @@ import tty
 
 import pyatspi
 
-PLACES = ["EDE", "ASSEN", "DEN HAAG"]  # three lengths: the number of letters tells the place
+from test_places import PLACES, write_place_file
+
 READING_ORDER = list("QWERTYUIOPASDFGHJKLZXCVBNM") + [" "]  # the keys as flat review reads them
 DEADLINE = 30.0  # seconds for Orca and the game to start
 STEP_DEADLINE = 5.0  # seconds for Orca to answer one command
@@ -50,20 +50,6 @@ class Failure(Exception):
 
 def key_name(ch):
     return "Spatie" if ch == " " else ch
-
-
-def write_place_file(folder):
-    """plaatsen.dat: 200 names of 16 bytes (length, then the bytes), left and top, the count."""
-    record = bytearray(4804)
-    for k, name in enumerate(PLACES):
-        data = name.encode("cp1252")
-        record[16 * k] = len(data)
-        record[16 * k + 1:16 * k + 1 + len(data)] = data
-        struct.pack_into("<i", record, 3200 + 4 * k, 600 + 40 * k)
-        struct.pack_into("<i", record, 4000 + 4 * k, 300)
-    struct.pack_into("<i", record, 4800, len(PLACES))
-    with open(os.path.join(folder, "plaatsen.dat"), "wb") as out:
-        out.write(record)
 
 
 def private_home(root):

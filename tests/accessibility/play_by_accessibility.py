@@ -19,10 +19,11 @@ import tempfile
 import time
 
 import pyatspi
+
+from test_places import PLACES, write_place_file
 from gi.repository import GLib
 
 # Three lengths, so the number of slots tells which place was drawn.
-PLACES = ["EDE", "ASSEN", "DEN HAAG"]
 ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 DEADLINE = 30.0  # seconds for the game to appear; the sanitizer build starts slowly
 STEP_DEADLINE = 10.0  # seconds for one press to show its effect
@@ -30,20 +31,6 @@ STEP_DEADLINE = 10.0  # seconds for one press to show its effect
 
 class Failure(Exception):
     pass
-
-
-def write_place_file(folder):
-    """plaatsen.dat: 200 names of 16 bytes (length, then the bytes), left and top, the count."""
-    record = bytearray(4804)
-    for k, name in enumerate(PLACES):
-        data = name.encode("cp1252")
-        record[16 * k] = len(data)
-        record[16 * k + 1:16 * k + 1 + len(data)] = data
-        struct.pack_into("<i", record, 3200 + 4 * k, 600 + 40 * k)
-        struct.pack_into("<i", record, 4000 + 4 * k, 300)
-    struct.pack_into("<i", record, 4800, len(PLACES))
-    with open(os.path.join(folder, "plaatsen.dat"), "wb") as out:
-        out.write(record)
 
 
 class Events:

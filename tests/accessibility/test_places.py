@@ -1,0 +1,22 @@
+# SPDX-FileCopyrightText: 2026 Vendrimo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The place list that the accessibility tests play on, and its plaatsen.dat."""
+
+import os
+import struct
+
+PLACES = ["EDE", "ASSEN", "DEN HAAG"]  # three lengths: the number of letters tells the place
+
+
+def write_place_file(folder):
+    """plaatsen.dat: 200 names of 16 bytes (length, then the bytes), left and top, the count."""
+    record = bytearray(4804)
+    for k, name in enumerate(PLACES):
+        data = name.encode("cp1252")
+        record[16 * k] = len(data)
+        record[16 * k + 1:16 * k + 1 + len(data)] = data
+        struct.pack_into("<i", record, 3200 + 4 * k, 600 + 40 * k)
+        struct.pack_into("<i", record, 4000 + 4 * k, 300)
+    struct.pack_into("<i", record, 4800, len(PLACES))
+    with open(os.path.join(folder, "plaatsen.dat"), "wb") as out:
+        out.write(record)
