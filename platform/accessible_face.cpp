@@ -5,12 +5,11 @@
 #include "platform/accessible_face.h"
 
 #include "platform/accessible_control.h"
+#include "platform/control.h"
 #include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/up_down.h"
 
 #include <QPointer>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -33,24 +32,20 @@ AccessibleFace WithRole(AccessibleRole role)
     return face;
 }
 
+// The face of a platform control's default role, until its window gives it one; none for a
+// control that keeps Qt's object and for any other widget.
 const AccessibleFace* DefaultFace(const QWidget* control)
 {
-    static const AccessibleFace text = WithRole(AccessibleRole::Text);
-    static const AccessibleFace picture = WithRole(AccessibleRole::Picture);
-    static const AccessibleFace decoration = WithRole(AccessibleRole::Decoration);
-    static const AccessibleFace group = WithRole(AccessibleRole::Group);
-    static const AccessibleFace spinButton = WithRole(AccessibleRole::SpinButton);
-    if (dynamic_cast<const Label*>(control))
-        return &text;
-    if (dynamic_cast<const Picture*>(control))
-        return &picture;
-    if (dynamic_cast<const GraphicControl*>(control))
-        return &decoration;
-    if (dynamic_cast<const Panel*>(control))
-        return &group;
-    if (dynamic_cast<const UpDown*>(control))
-        return &spinButton;
-    return nullptr;
+    static const auto faces = [] {
+        std::array<AccessibleFace, kAccessibleRoleCount> all;
+        for (int role = 0; role < kAccessibleRoleCount; ++role)
+            all[size_t(role)] = WithRole(AccessibleRole(role));
+        return all;
+    }();
+    const auto* platformControl = dynamic_cast<const PresentedControl*>(control);
+    if (!platformControl || !platformControl->DefaultRole())
+        return nullptr;
+    return &faces[size_t(*platformControl->DefaultRole())];
 }
 
 // The entry of `control`, made by its kind's default if it has none yet. The platform's controls

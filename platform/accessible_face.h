@@ -22,6 +22,7 @@ enum class AccessibleRole {
     Picture,
     SpinButton, // an up-down spinner: its position as value, and one step action each way
 };
+inline constexpr int kAccessibleRoleCount = int(AccessibleRole::SpinButton) + 1;
 
 using AccessibleText = std::function<QString()>;
 
@@ -54,7 +55,7 @@ void CompleteAccessibleFaces();
 // `part`) and has no object of its own.
 void MergeAccessible(const QWidget* part, QObject* whole);
 
-// Drops the face of a control that is being destroyed; the controls' destructors call it.
+// Drops the face of a control that is being destroyed; every control does as it goes (control.h).
 void ForgetAccessibleFace(const QWidget* control);
 
 // Whether the platform presents `control` itself, by a face given or one of its kind; unlike

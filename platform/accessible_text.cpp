@@ -5,7 +5,6 @@
 #include "platform/accessible_text.h"
 
 #include "platform/accessible_face.h"
-#include "platform/font_setup.h"
 #include "platform/label.h"
 
 #include <QFontMetrics>
@@ -141,8 +140,7 @@ QRect CaptionText::characterRect(int offset) const
         const int right = box.left() + box.width() * (offset + 1) / count;
         return QRect(left, box.top(), qMax(1, right - left), box.height());
     }
-    EnsureBundledFonts();
-    const QFontMetrics metrics(label->font());
+    const QFontMetrics metrics(label->TextFont());
     int left = 0;
     for (int k = 0; k < offset; ++k)
         left += metrics.horizontalAdvance(caption.at(k));

@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-Bevel::Bevel(QWidget* parent, QRect geometry) : GraphicControl(parent) { setGeometry(geometry); }
+Bevel::Bevel(QWidget* parent, QRect geometry) : GraphicControl(parent, AccessibleRole::Decoration) { setGeometry(geometry); }
 
 // Two one-pixel rectangles, the highlight one pixel right of and below the shadow. Unscaled, each
 // is four filled lines, the same pixels as the outline and far faster to draw; a scaled screen

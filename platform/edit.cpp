@@ -3,10 +3,7 @@
 // The edit field: upper-casing as the text is entered, and one change event per change of the text.
 #include "platform/edit.h"
 
-#include "platform/accessible_control.h"
 #include "platform/error_handler.h"
-#include "platform/font_setup.h"
-#include "platform/stacking.h"
 #include "platform/system_colours.h"
 #include "platform/text_code_page.h"
 
@@ -42,9 +39,10 @@ public:
 
 } // namespace
 
-Edit::Edit(QWidget* parent, QRect geometry, CharCase charCase) : QLineEdit(parent)
+// Its object is the field's own (accessible_field.h), made by the platform's factory.
+Edit::Edit(QWidget* parent, QRect geometry, CharCase charCase)
+    : Control(parent, ControlKind::Windowed, std::nullopt, TextDrawing::Qt)
 {
-    InstallAccessibleFactory();
     setGeometry(geometry);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, kWindowColour);
@@ -60,25 +58,10 @@ Edit::Edit(QWidget* parent, QRect geometry, CharCase charCase) : QLineEdit(paren
         reported = text;
         RunHandler(m_onChange);
     });
-    StackNewControl(this, ControlKind::Windowed);
 }
 
 void Edit::SetText(const QString& text)
 {
-    EnsureBundledFonts();
     if (text != this->text())
         setText(text);
-}
-
-// Its text is drawn from here on.
-void Edit::showEvent(QShowEvent* event)
-{
-    EnsureBundledFonts();
-    QLineEdit::showEvent(event);
-}
-
-void Edit::SetShown(bool shown)
-{
-    if (isHidden() == shown)
-        setVisible(shown);
 }

@@ -3,12 +3,14 @@
 // A one-line edit field with a change event on every change of its text, by typing or by code.
 #pragma once
 
+#include "platform/control.h"
+
 #include <QLineEdit>
 #include <functional>
 
 enum class CharCase { AsTyped, Upper };
 
-class Edit : public QLineEdit {
+class Edit : public Control<QLineEdit> {
 public:
     // Upper: typed and pasted letters become capitals where Windows-1252 has them; characters the
     // code page lacks cannot be entered at all (a name can only hold what the place file can store).
@@ -22,11 +24,6 @@ public:
     QString Text() const { return text(); }
     // Where the caret is drawn, in the field's coordinates.
     QRect CaretRect() const { return cursorRect(); }
-
-    void SetShown(bool shown);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     std::function<void()> m_onChange;

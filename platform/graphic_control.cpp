@@ -3,31 +3,16 @@
 // Press, release and double-click rules of the graphic controls.
 #include "platform/graphic_control.h"
 
-#include "platform/accessible_control.h"
-#include "platform/accessible_events.h"
-#include "platform/accessible_face.h"
 #include "platform/double_click.h"
 #include "platform/error_handler.h"
-#include "platform/stacking.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
-GraphicControl::GraphicControl(QWidget* parent) : QWidget(parent)
+GraphicControl::GraphicControl(QWidget* parent, AccessibleRole role, TextDrawing text)
+    : Control(parent, ControlKind::Graphic, role, text)
 {
-    StackNewControl(this, ControlKind::Graphic);
-    InstallAccessibleFactory();
-}
-
-GraphicControl::~GraphicControl() { ForgetAccessibleFace(this); }
-
-void GraphicControl::SetShown(bool shown)
-{
-    if (Shown() != shown) {
-        NoteAccessibleChange();
-        setVisible(shown);
-    }
 }
 
 void GraphicControl::SetPosition(int left, int top)

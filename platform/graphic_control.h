@@ -4,6 +4,8 @@
 // every mouse event that lands in its rectangle, see-through pixels included.
 #pragma once
 
+#include "platform/control.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -14,10 +16,10 @@ class QPainter;
 using ClickHandler = std::function<void()>;
 using MouseDownHandler = std::function<void(Qt::MouseButton button, QPoint position)>;
 
-class GraphicControl : public QWidget {
+class GraphicControl : public Control<QWidget> {
 public:
-    explicit GraphicControl(QWidget* parent);
-    ~GraphicControl() override;
+    // `role`: what a screen reader meets it as until its window describes it.
+    GraphicControl(QWidget* parent, AccessibleRole role, TextDrawing text = TextDrawing::None);
 
     // Runs at the release of the left button on this control, pressed here, pointer still inside;
     // never for the second press of a double click.
@@ -27,9 +29,7 @@ public:
     // Runs at the press of any button, the second press of a double click included.
     void SetOnMouseDown(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
 
-    // Setting a value the control already has changes nothing.
-    void SetShown(bool shown);
-    bool Shown() const { return !isHidden(); }
+    // Moving it to where it is changes nothing.
     void SetPosition(int left, int top);
 
 protected:

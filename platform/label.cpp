@@ -4,7 +4,6 @@
 #include "platform/label.h"
 
 #include "platform/accessible_events.h"
-#include "platform/font_setup.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -32,7 +31,7 @@ bool OnScreenOf(const QWidget* widget, qreal ratio)
 
 Label::Label(QWidget* parent, QPoint position, const QString& caption, const QFont& font, QColor textColour,
              Background background, QColor backgroundColour)
-    : GraphicControl(parent), m_caption(caption), m_textColour(textColour), m_background(background),
+    : GraphicControl(parent, AccessibleRole::Text, TextDrawing::Own), m_caption(caption), m_textColour(textColour), m_background(background),
       m_backgroundColour(backgroundColour)
 {
     QFont unkerned = font;
@@ -113,8 +112,7 @@ void Label::FitToText()
         resize(PictureSize());
         return;
     }
-    EnsureBundledFonts();
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(TextFont());
     int width = 0;
     for (QChar ch : m_caption)
         width += metrics.horizontalAdvance(ch);
@@ -131,10 +129,10 @@ void Label::paintEvent(QPaintEvent*)
             DrawDevicePixels(painter, m_picture);
         return;
     }
-    EnsureBundledFonts();
+    const QFont& font = TextFont();
     if (m_background == Background::Opaque)
         painter.fillRect(rect(), Fill());
     painter.setPen(m_textColour);
-    painter.setFont(font());
-    painter.drawText(0, QFontMetrics(font()).ascent(), m_caption);
+    painter.setFont(font);
+    painter.drawText(0, QFontMetrics(font).ascent(), m_caption);
 }

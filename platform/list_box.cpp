@@ -5,7 +5,6 @@
 
 #include "platform/error_handler.h"
 #include "platform/font_setup.h"
-#include "platform/stacking.h"
 #include "platform/system_colours.h"
 
 #include <QKeyEvent>
@@ -45,7 +44,7 @@ public:
 } // namespace
 
 ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight)
-    : QListWidget(parent), m_itemCount(itemCount), m_texts(itemCount)
+    : Control(parent, ControlKind::Windowed, std::nullopt, TextDrawing::Qt), m_itemCount(itemCount), m_texts(itemCount)
 {
     setGeometry(geometry);
     QPalette colours = palette();
@@ -62,7 +61,6 @@ ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight)
     // Setting "no current item" through the view stops Qt from making the first item current,
     // though unselected, when the list first takes the focus: the index stays -1 until a choice.
     setCurrentIndex(QModelIndex());
-    StackNewControl(this, ControlKind::Windowed);
 }
 
 QString ListBox::ItemText(int index) const
@@ -96,7 +94,7 @@ void ListBox::MakeItems()
     if (m_itemsMade)
         return;
     m_itemsMade = true;
-    EnsureBundledFonts(); // the items are laid out in the font they are drawn in
+    EnsureBundledFonts(); // the items are laid out in the font they are drawn in, before the list shows
     addItems(std::exchange(m_texts, {}));
 }
 

@@ -3,11 +3,13 @@
 // A list box of a fixed number of text items with a fixed item height.
 #pragma once
 
+#include "platform/control.h"
+
 #include <QListWidget>
 #include <QStringList>
 #include <functional>
 
-class ListBox : public QListWidget {
+class ListBox : public Control<QListWidget> {
 public:
     ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight);
 

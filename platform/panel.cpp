@@ -3,34 +3,18 @@
 // Painting the raised panel; presses on it stop here.
 #include "platform/panel.h"
 
-#include "platform/accessible_control.h"
-#include "platform/accessible_events.h"
-#include "platform/accessible_face.h"
-#include "platform/stacking.h"
 #include "platform/system_colours.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-Panel::Panel(QWidget* parent, QRect geometry) : QWidget(parent)
+Panel::Panel(QWidget* parent, QRect geometry) : Control(parent, ControlKind::Windowed, AccessibleRole::Group, TextDrawing::None)
 {
     setGeometry(geometry);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kButtonFace);
     setPalette(colours);
     setAutoFillBackground(true);
-    StackNewControl(this, ControlKind::Windowed);
-    InstallAccessibleFactory();
-}
-
-Panel::~Panel() { ForgetAccessibleFace(this); }
-
-void Panel::SetShown(bool shown)
-{
-    if (Shown() != shown) {
-        NoteAccessibleChange();
-        setVisible(shown);
-    }
 }
 
 void Panel::paintEvent(QPaintEvent*)

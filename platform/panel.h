@@ -3,16 +3,11 @@
 // A raised panel: a windowed control in the system face colour with a one-pixel raised edge.
 #pragma once
 
-#include <QWidget>
+#include "platform/control.h"
 
-class Panel : public QWidget {
+class Panel : public Control<QWidget> {
 public:
     Panel(QWidget* parent, QRect geometry);
-    ~Panel() override;
-
-    // Setting the visibility a panel already has changes nothing.
-    void SetShown(bool shown);
-    bool Shown() const { return !isHidden(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -48,7 +48,7 @@ QImage PreparePicture(const QImage& image, QSize size, SeeThrough seeThrough)
 }
 
 Picture::Picture(QWidget* parent, QRect geometry, Stretch stretch, SeeThrough seeThrough)
-    : GraphicControl(parent), m_stretch(stretch), m_seeThrough(seeThrough)
+    : GraphicControl(parent, AccessibleRole::Picture), m_stretch(stretch), m_seeThrough(seeThrough)
 {
     setGeometry(geometry);
 }

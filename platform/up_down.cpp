@@ -3,11 +3,8 @@
 // The spinner: painting its two arrow buttons, stepping at a press, and repeating while held.
 #include "platform/up_down.h"
 
-#include "platform/accessible_control.h"
 #include "platform/accessible_events.h"
-#include "platform/accessible_face.h"
 #include "platform/error_handler.h"
-#include "platform/stacking.h"
 #include "platform/system_colours.h"
 
 #include <QGuiApplication>
@@ -56,7 +53,7 @@ void PaintArrowButton(QPainter& painter, QRect button, Pointing pointing, Edges 
 } // namespace
 
 UpDown::UpDown(QWidget* parent, QRect geometry, int min, int max, int position)
-    : QWidget(parent), m_min(min), m_max(max), m_position(position)
+    : Control(parent, ControlKind::Windowed, AccessibleRole::SpinButton, TextDrawing::None), m_min(min), m_max(max), m_position(position)
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);
@@ -73,11 +70,7 @@ UpDown::UpDown(QWidget* parent, QRect geometry, int min, int max, int position)
         m_repeat.setInterval(kRepeatInterval);
         Step();
     });
-    StackNewControl(this, ControlKind::Windowed);
-    InstallAccessibleFactory();
 }
-
-UpDown::~UpDown() { ForgetAccessibleFace(this); }
 
 void UpDown::SetPosition(int position)
 {

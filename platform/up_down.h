@@ -3,18 +3,18 @@
 // An up-down spinner: two arrows that step a position between two limits, without wrapping.
 #pragma once
 
+#include "platform/control.h"
+
 #include <QTimer>
-#include <QWidget>
 #include <functional>
 
 enum class SpinArrow { Up, Down };
 
-class UpDown : public QWidget {
+class UpDown : public Control<QWidget> {
 public:
     // The up arrow steps the position one step toward `max`, the down arrow toward `min`; with
     // min 200 and max 1 the up arrow lowers the number. Holding an arrow repeats the step.
     UpDown(QWidget* parent, QRect geometry, int min, int max, int position);
-    ~UpDown() override;
 
     // Runs after a press (or its repeat) has changed the position; a press at a limit runs nothing.
     void SetOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }

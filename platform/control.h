@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every control of the platform does, whichever Qt class it is made from. Each control
+// class derives from Control<its Qt class>, whose one constructor takes what differs, so no
+// control can leave a duty out:
+// - it is stacked as it is created (stacking.h);
+// - a screen reader meets it through the platform's own object, by the face its window gives it
+//   and until then by the role named here, or through Qt's (the edit fields, the list);
+// - its face is forgotten when it is destroyed;
+// - SetShown tells screen readers before it shows or hides the control;
+// - the bundled fonts are there before its text is measured or drawn: by TextFont() for a
+//   control that draws its own text, and before the first show of one whose text Qt draws.
+#pragma once
+
+#include "platform/accessible_face.h"
+#include "platform/font_setup.h"
+#include "platform/stacking.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QWidget>
+#include <optional>
+
+// Who draws a control's text.
+enum class TextDrawing { None, Own, Qt };
+
+// How a screen reader meets a control of the platform before its window describes it.
+class PresentedControl {
+public:
+    // The role of the platform's own object; none: the control keeps Qt's object.
+    std::optional<AccessibleRole> DefaultRole() const { return m_role; }
+
+protected:
+    explicit PresentedControl(std::optional<AccessibleRole> role) : m_role(role) {}
+
+private:
+    std::optional<AccessibleRole> m_role;
+};
+
+// The duties' work, the same for every Qt class.
+void BeginControl(QWidget* control, ControlKind kind);
+void EndControl(const QWidget* control);
+void ShowControl(QWidget* control, bool shown);
+
+template <typename QtWidget>
+class Control : public QtWidget, public PresentedControl {
+public:
+    // Setting the visibility the control already has changes nothing.
+    void SetShown(bool shown) { ShowControl(this, shown); }
+    bool Shown() const { return !this->isHidden(); }
+
+    // The font the control's text is measured and drawn in, with the bundled fonts added.
+    const QFont& TextFont() const
+    {
+        EnsureBundledFonts();
+        return this->font();
+    }
+
+protected:
+    Control(QWidget* parent, ControlKind kind, std::optional<AccessibleRole> role, TextDrawing text)
+        : QtWidget(parent), PresentedControl(role), m_text(text)
+    {
+        BeginControl(this, kind);
+    }
+    ~Control() override { EndControl(this); }
+
+    bool event(QEvent* event) override
+    {
+        if (m_text == TextDrawing::Qt && event->type() == QEvent::Show)
+            EnsureBundledFonts();
+        return QtWidget::event(event);
+    }
+
+private:
+    TextDrawing m_text;
+};
