@@ -70,7 +70,7 @@ const LabelledField kFields[] = {
     {&Controls::Edit6, &Controls::Label48}, // "nummer"
 };
 
-AccessibleFace Face(AccessibleRole role, AccessibleText name = {}, const Label* caption = nullptr)
+AccessibleFace Face(AccessibleRole role, LiveText name = {}, const Label* caption = nullptr)
 {
     AccessibleFace face;
     face.role = role;
@@ -79,12 +79,12 @@ AccessibleFace Face(AccessibleRole role, AccessibleText name = {}, const Label* 
     return face;
 }
 
-AccessibleText Fixed(const char* text)
+LiveText Fixed(const char* text)
 {
     return [text] { return QString(text); };
 }
 
-AccessibleText CaptionOf(const Label* label)
+LiveText CaptionOf(const Label* label)
 {
     return [label] { return label->Caption(); };
 }

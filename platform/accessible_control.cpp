@@ -9,7 +9,7 @@
 #include "platform/accessible_events.h"
 #include "platform/accessible_field.h"
 #include "platform/accessible_group.h"
-#include "platform/accessible_text.h"
+#include "platform/caption_text.h"
 #include "platform/click_reach.h"
 #include "platform/edit.h"
 #include "platform/error_handler.h"
@@ -28,7 +28,7 @@ namespace {
 bool OwnObject(const AccessibleFace& face) { return !face.whole && face.role != AccessibleRole::Decoration; }
 bool Presses(AccessibleRole role) { return role == AccessibleRole::Button || role == AccessibleRole::SpinButton; }
 bool Reads(AccessibleRole role) { return role == AccessibleRole::Text || role == AccessibleRole::Alert; }
-bool Holds(AccessibleRole role) { return role == AccessibleRole::Window || role == AccessibleRole::Group; }
+bool HasChildren(AccessibleRole role) { return role == AccessibleRole::Window || role == AccessibleRole::Group; }
 
 // The shown controls inside `container` that are objects of their own, the topmost first (Qt's
 // sibling order is the stacking order, bottom first): a client that takes the first child whose
@@ -48,7 +48,7 @@ std::vector<QObject*> AccessibleChildren(const QWidget* container)
         if (!child->isWidgetType())
             continue;
         auto* widget = static_cast<QWidget*>(child);
-        const AccessibleFace* face = FaceOf(widget);
+        const AccessibleFace* face = DescribedFace(widget);
         if (face && face->whole) {
             if (dynamic_cast<AccessibleGroup*>(face->whole))
                 add(face->whole);
@@ -66,7 +66,7 @@ std::vector<QObject*> AccessibleChildren(const QWidget* container)
 // wherever a click could land on it or its caption.
 bool Pressable(const QWidget* control)
 {
-    const AccessibleFace* face = FaceOf(control);
+    const AccessibleFace* face = DescribedFace(control);
     const Label* caption = face ? face->caption : nullptr;
     if (caption && caption->isHidden())
         return false;
@@ -215,7 +215,7 @@ public:
         case QAccessible::ActionInterface:
             if (Presses(role))
                 return static_cast<QAccessibleActionInterface*>(this);
-            return Holds(role) ? QAccessibleWidget::interface_cast(type) : nullptr;
+            return HasChildren(role) ? QAccessibleWidget::interface_cast(type) : nullptr;
         case QAccessible::TextInterface:
             return Reads(role) || (role == AccessibleRole::Button && Face().text)
                        ? static_cast<QAccessibleTextInterface*>(this)
@@ -277,7 +277,7 @@ private:
     const AccessibleFace& Face() const
     {
         static const AccessibleFace none;
-        const AccessibleFace* face = FaceOf(widget());
+        const AccessibleFace* face = DescribedFace(widget());
         return face ? *face : none;
     }
 
@@ -289,7 +289,7 @@ private:
     std::vector<QObject*> Children() const
     {
         const AccessibleFace& face = Face();
-        if (!OwnObject(face) || !Holds(face.role))
+        if (!OwnObject(face) || !HasChildren(face.role))
             return {};
         return AccessibleChildren(widget());
     }

@@ -47,7 +47,7 @@ Shown Read(QAccessibleInterface* object)
     return shown;
 }
 
-bool Holds(const std::vector<QAccessible::Id>& ids, QAccessible::Id id)
+bool Contains(const std::vector<QAccessible::Id>& ids, QAccessible::Id id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -62,11 +62,11 @@ void Send(QAccessibleInterface* object, QAccessible::Event type)
 void Report(QAccessibleInterface* object, const Shown& before, const Shown& now)
 {
     for (QAccessible::Id id : before.children)
-        if (!Holds(now.children, id))
+        if (!Contains(now.children, id))
             if (QAccessibleInterface* gone = QAccessible::accessibleInterface(id))
                 Send(gone, QAccessible::ObjectDestroyed);
     for (QAccessible::Id id : now.children)
-        if (!Holds(before.children, id))
+        if (!Contains(before.children, id))
             if (QAccessibleInterface* joined = QAccessible::accessibleInterface(id))
                 Send(joined, QAccessible::ObjectCreated);
     // A name goes out also while its object is hidden: a part can label its whole, and a client

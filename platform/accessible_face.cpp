@@ -108,7 +108,7 @@ void ForgetAccessibleFace(const QWidget* control) { Faces().erase(control); }
 
 bool PresentedByPlatform(const QWidget* control) { return Faces().count(control) || DefaultFace(control); }
 
-const AccessibleFace* FaceOf(const QWidget* control)
+const AccessibleFace* DescribedFace(const QWidget* control)
 {
     CompleteAccessibleFaces();
     if (const auto given = Faces().find(control); given != Faces().end())

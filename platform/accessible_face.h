@@ -24,13 +24,14 @@ enum class AccessibleRole {
 };
 inline constexpr int kAccessibleRoleCount = int(AccessibleRole::SpinButton) + 1;
 
-using AccessibleText = std::function<QString()>;
+// A text worked out afresh each time a client asks for it, from what the controls show then.
+using LiveText = std::function<QString()>;
 
 struct AccessibleFace {
     AccessibleRole role = AccessibleRole::Decoration;
-    AccessibleText name;             // none: the caption's text
-    AccessibleText description;      // none: no description
-    AccessibleText text;             // a button's text, as reviews that read text say it; none: a
+    LiveText name;                   // none: the caption's text
+    LiveText description;            // none: no description
+    LiveText text;                   // a button's text, as reviews that read text say it; none: a
                                      // button has no text, the others the caption's
     const Label* caption = nullptr;  // the label drawn on this control, part of it: its text, and a
                                      // button's name; a button is available only while it is shown
@@ -58,14 +59,14 @@ void MergeAccessible(const QWidget* part, QObject* whole);
 // Drops the face of a control that is being destroyed; every control does as it goes (control.h).
 void ForgetAccessibleFace(const QWidget* control);
 
-// Whether the platform presents `control` itself, by a face given or one of its kind; unlike
-// FaceOf, this leaves the waiting descriptions waiting.
+// Whether the platform presents `control` itself, by a face given or its default role; unlike
+// DescribedFace, this leaves the waiting descriptions waiting.
 bool PresentedByPlatform(const QWidget* control);
 
-// The face `control` was given (completing the waiting descriptions first), or the default of its kind: a label is a text named by its
-// caption, a picture a picture, the frame decoration, a panel a group, the spinner a spin button.
-// None for any other widget: Qt presents those itself (the edit fields and the list).
-const AccessibleFace* FaceOf(const QWidget* control);
+// The face of `control` as its window describes it: the descriptions still waiting run first,
+// as a client that reads one control reads the window. A control not described has the face of
+// its default role (control.h); none for a control that keeps Qt's object, and any other widget.
+const AccessibleFace* DescribedFace(const QWidget* control);
 
 // The text of `control` as a client reads it: its caption label's caption, or its own if it is a label.
 QString AccessibleCaption(const QWidget* control, const AccessibleFace& face);

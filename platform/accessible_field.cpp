@@ -5,7 +5,7 @@
 // and selects in it, and types into it as the user does.
 #include "platform/accessible_field.h"
 
-#include "platform/accessible_text.h"
+#include "platform/caption_text.h"
 #include "platform/edit.h"
 
 #include <QAccessibleWidget>

@@ -10,7 +10,7 @@
 #include <QAccessibleObject>
 #include <QWidget>
 
-AccessibleGroup::AccessibleGroup(QWidget* parent, AccessibleRole role, AccessibleText name, AccessibleText description)
+AccessibleGroup::AccessibleGroup(QWidget* parent, AccessibleRole role, LiveText name, LiveText description)
     : QObject(parent), m_role(role), m_name(std::move(name)), m_description(std::move(description))
 {
     InstallAccessibleFactory();
@@ -24,7 +24,7 @@ std::vector<const QWidget*> AccessibleGroup::Parts() const
     for (const QObject* child : ParentWidget()->children())
         if (child->isWidgetType()) {
             const auto* widget = static_cast<const QWidget*>(child);
-            if (const AccessibleFace* face = FaceOf(widget); face && face->whole == this)
+            if (const AccessibleFace* face = DescribedFace(widget); face && face->whole == this)
                 parts.push_back(widget);
         }
     return parts;
@@ -50,7 +50,7 @@ public:
         if (!(match & QAccessible::Label))
             return {};
         for (const QWidget* part : Group()->Parts())
-            if (const AccessibleFace* face = FaceOf(part); face && face->name)
+            if (const AccessibleFace* face = DescribedFace(part); face && face->name)
                 if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(part)))
                     return {{label, QAccessible::Label}};
         return {};

@@ -16,7 +16,7 @@ class AccessibleGroup : public QObject {
 public:
     // The group's parts are merged into it with MergeAccessible; it takes their place among the
     // parent's accessible objects, where the first of them lies.
-    AccessibleGroup(QWidget* parent, AccessibleRole role, AccessibleText name, AccessibleText description);
+    AccessibleGroup(QWidget* parent, AccessibleRole role, LiveText name, LiveText description);
 
     QWidget* ParentWidget() const;
     AccessibleRole Role() const { return m_role; }
@@ -27,8 +27,8 @@ public:
 
 private:
     AccessibleRole m_role;
-    AccessibleText m_name;
-    AccessibleText m_description;
+    LiveText m_name;
+    LiveText m_description;
 };
 
 // The accessible object of `group`, made by the factory.

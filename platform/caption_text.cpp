@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Character positions follow the label's drawing: advances added up from its left edge, unkerned.
-#include "platform/accessible_text.h"
+#include "platform/caption_text.h"
 
 #include "platform/accessible_face.h"
 #include "platform/label.h"
@@ -15,7 +15,7 @@ namespace {
 // The label that draws the text: the caption label of the control, or the control itself.
 const Label* Drawing(const QWidget* control)
 {
-    const AccessibleFace* face = FaceOf(control);
+    const AccessibleFace* face = DescribedFace(control);
     if (face && face->caption)
         return face->caption;
     return dynamic_cast<const Label*>(control);
@@ -106,7 +106,7 @@ QString CaptionText::textAfterOffset(int offset, QAccessible::TextBoundaryType b
 
 QString CaptionText::Caption() const
 {
-    const AccessibleFace* face = FaceOf(m_control);
+    const AccessibleFace* face = DescribedFace(m_control);
     if (face && face->text)
         return face->text();
     return face ? AccessibleCaption(m_control, *face) : QString();
@@ -131,7 +131,7 @@ QRect CaptionText::characterRect(int offset) const
     if (!label || !label->isVisible() || caption != label->Caption()) {
         // A text of the control's own, not the caption drawn (a used key's): it spans the
         // control, each character an equal part.
-        const AccessibleFace* face = FaceOf(m_control);
+        const AccessibleFace* face = DescribedFace(m_control);
         if (!face || !face->text || !m_control->isVisible())
             return {};
         const QRect box(m_control->mapToGlobal(QPoint(0, 0)), m_control->size());
