@@ -48,18 +48,6 @@ QString SlotShows(const QString& caption)
 // "13 van 13": how many stages the drawing shows of all there are.
 QString StagesShown(int shown, int stages) { return QString("%1 van %2").arg(shown).arg(stages); }
 
-// The buttons besides the keys: a picture with its caption label on top, named by the caption.
-struct CaptionedButton {
-    Picture* Controls::*picture;
-    Label* Controls::*caption;
-};
-const CaptionedButton kButtons[] = {
-    {&Controls::Image41, &Controls::Label39}, // OPNIEUW
-    {&Controls::Image88, &Controls::Label41}, // STOPPEN
-    {&Controls::Image43, &Controls::Label45}, // AANPASSEN
-    {&Controls::Image44, &Controls::Label51}, // KLAAR
-};
-
 // The editor's edit fields keep Qt's own accessibility, named by the labels above them.
 struct LabelledField {
     Edit* Controls::*field;
@@ -138,8 +126,8 @@ void Describe(QWidget* form, const Controls& c, const GameControls& game)
         face.text = [caption] { return caption->Shown() ? caption->Caption() : caption->Caption() + " gebruikt"; };
         SetAccessibleFace(c.*key.tile, std::move(face));
     }
-    for (const CaptionedButton& button : kButtons)
-        SetAccessibleFace(c.*button.picture, Face(AccessibleRole::Button, {}, c.*button.caption));
+    for (const CaptionedButton* button : kCaptionedButtons)
+        SetAccessibleFace(c.*button->picture, Face(AccessibleRole::Button, Fixed(button->name), c.*button->caption));
     // The pale "GERADEN" is the shadow of the white one, which is announced when the word is guessed.
     SetAccessibleFace(c.Label55, Face(AccessibleRole::Alert));
     MergeAccessible(c.Label40, c.Label55);

@@ -100,9 +100,17 @@ Picture* Button(QWidget* parent, int left, int top, const Art& button)
     return NewPicture(parent, {left, top, 92, 23}, button);
 }
 
-Label* ButtonCaption(QWidget* parent, int left, int top, const char* caption)
+// A captioned button: its picture, then its caption on it, opaque as the build drew it or
+// transparent on the picture.
+void CaptionedButtonControls(QWidget* parent, Controls& c, const CaptionedButton& row, QPoint picture, QPoint caption,
+                             const Art& art, Background background = Background::Opaque)
 {
-    return FixedCaptionLabel(parent, {left, top}, caption, kButtonCaptionLook);
+    c.*row.picture = Button(parent, picture.x(), picture.y(), art);
+    const CaptionLook& look = kButtonCaptionLook;
+    c.*row.caption = background == Background::Opaque
+                         ? FixedCaptionLabel(parent, caption, row.name, look)
+                         : new Label(parent, caption, row.name, SansSerifFont(look.pixels, look.weight), QColor(look.text),
+                                     Background::Transparent);
 }
 
 // A stage, its background already see-through: nothing of its pixels is read until it is drawn.
@@ -153,17 +161,13 @@ void CreateControls(QWidget* form, Controls& c)
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         c.*kKeys[std::size_t(letter - 'A')].caption = KeyCaption(form, letter);
 
-    c.Image41 = Button(form, 108, 436, button);
-    c.Label39 = ButtonCaption(form, 124, 441, "OPNIEUW");
+    CaptionedButtonControls(form, c, kNewGameButton, {108, 436}, {124, 441}, button);
     c.Label40 = new Label(form, {517, 233}, "GERADEN", ArialBlackFont(64), kPaleYellow, Background::Transparent);
     c.Label40->SetShown(false);
-    c.Image88 = Button(form, 859, 598, button);
-    c.Label41 = ButtonCaption(form, 875, 603, "STOPPEN");
+    CaptionedButtonControls(form, c, kStopButton, {859, 598}, {875, 603}, button);
     c.Image42 = NewPicture(form, {404, 560, kMarkerWidth, kMarkerHeight}, ArtOf(Artwork::Marker, ratio));
-    c.Image43 = Button(form, 428, 14, button);
-    c.Label45 = ButtonCaption(form, 437, 19, "AANPASSEN");
-    c.Image43->SetShown(false);
-    c.Label45->SetShown(false);
+    CaptionedButtonControls(form, c, kEditorButton, {428, 14}, {437, 19}, button);
+    SetButtonShown(c, kEditorButton, false);
     c.Image45 = NewPicture(form, {64, 392, 181, 23}, button, Stretch::Yes);
 
     c.Image2 = Stage(form, 1);
@@ -202,8 +206,7 @@ void CreateControls(QWidget* form, Controls& c)
     c.Label48 = EditorText(editor, 254, 56, "nummer", defaultFont);
     c.Label49 = EditorText(editor, 16, 110, "Na het intypen van de plaats (maximaal 15 tekens)", defaultFont);
     c.Label50 = EditorText(editor, 16, 124, "klik op de kaart waar de plaats moet verschijnen", defaultFont);
-    c.Image44 = Button(editor, 285, 598, button);
-    c.Label51 = new Label(editor, {312, 603}, "KLAAR", SansSerifFont(11, Weight::Bold), kWhite, Background::Transparent);
+    CaptionedButtonControls(editor, c, kDoneButton, {285, 598}, {312, 603}, button, Background::Transparent);
     c.Label52 = EditorText(editor, 240, 180, "Zorg ervoor dat er in de", SansSerifFont(11, Weight::Bold), kRed);
     c.Label53 = EditorText(editor, 240, 196, "lijst geen lege regels", SansSerifFont(11, Weight::Bold), kRed);
     c.Label54 = EditorText(editor, 240, 212, "voorkomen!", SansSerifFont(11, Weight::Bold), kRed);

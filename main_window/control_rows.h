@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of like controls, each one table of which control is which: the letter slots, the
-// gallows stages and the keys. The inventory creates them by these tables and the wiring reads
-// them; nothing looks a control up by its name.
+// gallows stages, the keys and the captioned buttons. The inventory creates them by these tables,
+// and the wiring and the screen reader's names read them; nothing looks a control up by its name.
 #pragma once
 
 #include "game/board.h"
 #include "main_window/controls.h"
+#include "main_window/fixed_captions.h"
+#include "main_window/main_window.h"
 #include "place_store/place_rules.h"
+#include "platform/label.h"
+#include "platform/picture.h"
 
 #include <array>
 
@@ -51,6 +55,31 @@ inline constexpr std::array<KeyControls, kKeyCount> kKeys = {{
     {&Controls::Image39, &Controls::Label37}, {&Controls::Image40, &Controls::Label38},
     {&Controls::Image45, &Controls::Label57},
 }};
+
+// A button besides the keys: a picture with its caption label on it, one button to the player
+// (a click on either runs its handler) and one object to a screen reader, named by its caption.
+// The inventory makes the picture, then the caption.
+struct CaptionedButton {
+    Picture* Controls::*picture;
+    Label* Controls::*caption;
+    const char* name; // its caption, as it is drawn and said
+    void (TForm1::*onClick)();
+};
+inline constexpr CaptionedButton kNewGameButton{&Controls::Image41, &Controls::Label39, kNewGameCaption,
+                                                &TForm1::Image41Click};
+inline constexpr CaptionedButton kStopButton{&Controls::Image88, &Controls::Label41, kStopCaption, &TForm1::Image88Click};
+inline constexpr CaptionedButton kEditorButton{&Controls::Image43, &Controls::Label45, kEditorCaption,
+                                               &TForm1::Image43Click};
+inline constexpr CaptionedButton kDoneButton{&Controls::Image44, &Controls::Label51, "KLAAR", &TForm1::Image44Click};
+inline constexpr std::array<const CaptionedButton*, 4> kCaptionedButtons = {&kNewGameButton, &kStopButton, &kEditorButton,
+                                                                           &kDoneButton};
+
+// Shows or hides a captioned button of one window: its picture and its caption.
+inline void SetButtonShown(const Controls& c, const CaptionedButton& button, bool shown)
+{
+    (c.*button.picture)->SetShown(shown);
+    (c.*button.caption)->SetShown(shown);
+}
 
 // A row's controls of one window.
 template <typename Control, std::size_t Count>

@@ -24,6 +24,11 @@ inline constexpr CaptionLook kKeyCaptionLook{13, Weight::Bold, 0xffffff00u, kCap
 inline constexpr CaptionLook kButtonCaptionLook{11, Weight::Bold, 0xffffffffu, kCaptionGreen}; // white words
 inline constexpr CaptionLook kSpaceBarCaptionLook{11, Weight::Bold, 0xffffff00u, kCaptionGreen};
 
+// The captions of the buttons besides the keys that the build draws (control_rows.h).
+inline constexpr char kNewGameCaption[] = "OPNIEUW";
+inline constexpr char kStopCaption[] = "STOPPEN";
+inline constexpr char kEditorCaption[] = "AANPASSEN";
+
 struct FixedCaption {
     const char* text;
     const CaptionLook* look;
@@ -37,7 +42,7 @@ inline constexpr FixedCaption kFixedCaptions[] = {
     {"Q", &kKeyCaptionLook}, {"R", &kKeyCaptionLook}, {"S", &kKeyCaptionLook}, {"T", &kKeyCaptionLook},
     {"U", &kKeyCaptionLook}, {"V", &kKeyCaptionLook}, {"W", &kKeyCaptionLook}, {"X", &kKeyCaptionLook},
     {"Y", &kKeyCaptionLook}, {"Z", &kKeyCaptionLook},
-    {"OPNIEUW", &kButtonCaptionLook}, {"STOPPEN", &kButtonCaptionLook}, {"AANPASSEN", &kButtonCaptionLook},
+    {kNewGameCaption, &kButtonCaptionLook}, {kStopCaption, &kButtonCaptionLook}, {kEditorCaption, &kButtonCaptionLook},
     {"Spatie", &kSpaceBarCaptionLook},
 };
 inline constexpr int kFixedCaptionCount = int(std::size(kFixedCaptions));

@@ -92,10 +92,8 @@ void TForm1::WireHandlers()
         picture->SetOnClick(handler);
         label->SetOnClick(std::move(handler));
     };
-    both(c.Image41, c.Label39, [this] { Image41Click(); });
-    both(c.Image88, c.Label41, [this] { Image88Click(); });
-    both(c.Image43, c.Label45, [this] { Image43Click(); });
-    both(c.Image44, c.Label51, [this] { Image44Click(); });
+    for (const CaptionedButton* button : kCaptionedButtons)
+        both(c.*button->picture, c.*button->caption, [this, onClick = button->onClick] { (this->*onClick)(); });
     for (int k = 0; k < kKeyCount; ++k)
         both(c.*kKeys[k].tile, c.*kKeys[k].caption, [this, k] { KeyClick(k); });
     c.Image1->SetOnClick([this] { Image1Click(); });

@@ -5,6 +5,8 @@
 #include "main_window/main_window.h"
 #include "main_window/place_editor.h"
 
+#include "main_window/control_rows.h"
+
 #include "place_store/place_ordering.h"
 #include "place_store/place_rules.h"
 #include "platform/edit.h"
@@ -23,17 +25,14 @@ void TForm1::Image1Click()
         return;
     c.Timer2->SetEnabled(true);
     ++m_state.MapClickCount;
-    if (m_state.MapClickCount > 2) {
-        c.Image43->SetShown(true);
-        c.Label45->SetShown(true);
-    }
+    if (m_state.MapClickCount > 2)
+        SetButtonShown(c, kEditorButton, true);
 }
 
 void TForm1::Timer2Timer()
 {
     m_state.MapClickCount = 0;
-    m_controls.Image43->SetShown(false);
-    m_controls.Label45->SetShown(false);
+    SetButtonShown(m_controls, kEditorButton, false);
     m_controls.Timer2->SetEnabled(false);
 }
 
@@ -54,8 +53,7 @@ void TForm1::Image43Click()
     c.Panel16->SetShown(true);
     c.Image1->LoadFromFile(kMapWithPlacesFile);
     ShowSelectedPlace();
-    c.Image43->SetShown(false);
-    c.Label45->SetShown(false);
+    SetButtonShown(c, kEditorButton, false);
     c.Label40->SetShown(false);
     c.Label55->SetShown(false);
     m_state.MapClickCount = 0;
