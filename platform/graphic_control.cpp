@@ -64,15 +64,19 @@ void GraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void GraphicControl::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
+QPoint DeviceOrigin(const QPainter& painter)
+{
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    return {int(std::floor(origin.x() + 0.5)), int(std::floor(origin.y() + 0.5))};
+}
+
 void DrawDevicePixels(QPainter& painter, const QImage& pixels, QPoint at, QRect source)
 {
     // Drawn with a transform that only moves, the pixels are copied or blended as they are.
-    const QTransform device = painter.deviceTransform();
-    const QPointF origin = device.map(QPointF(0, 0));
-    const QTransform beyondWorld = painter.worldTransform().inverted() * device; // the screen's scale and offset
+    const QTransform beyondWorld = painter.worldTransform().inverted() * painter.deviceTransform(); // the screen's scale and offset
+    const QPoint origin = DeviceOrigin(painter);
     painter.save();
-    painter.setWorldTransform(QTransform::fromTranslate(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)) *
-                              beyondWorld.inverted());
+    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * beyondWorld.inverted());
     painter.drawImage(QPointF(at), pixels, source.isEmpty() ? QRectF(pixels.rect()) : QRectF(source));
     painter.restore();
 }

@@ -53,3 +53,6 @@ private:
 // fraction would drop or repeat a row or a column somewhere, and each Qt version drops another.
 // `at` and `source` (all of `pixels` if empty) in device pixels.
 void DrawDevicePixels(QPainter& painter, const QImage& pixels, QPoint at = QPoint(), QRect source = QRect());
+
+// The device pixel nearest to the painter's origin, where DrawDevicePixels puts pixel (0, 0).
+QPoint DeviceOrigin(const QPainter& painter);

@@ -196,9 +196,20 @@ bool Picture::DrawsStack() const
 
 namespace {
 
-// Unpacks the rows of `runs` that `area` covers, a band of rows at a time, and draws them.
+// Whether the painter puts the control's pixels on the device's at `ratio` device pixels each,
+// only moving them: then runs made for that ratio can be put on the device's pixels one to one.
+bool OneToOne(const QPainter& painter, qreal ratio)
+{
+    const QTransform device = painter.deviceTransform();
+    return device.type() <= QTransform::TxScale && device.m11() == ratio && device.m22() == ratio;
+}
+
+// Draws the runs onto the device's pixels where it can; otherwise unpacks the rows of `runs`
+// that `area` covers, a band of rows at a time, and draws them.
 void DrawRuns(QPainter& painter, const RunPicture& runs, QRect area)
 {
+    if (OneToOne(painter, 1) && DrawRunsOnDevice(painter, runs, DeviceOrigin(painter)))
+        return;
     constexpr int kBandRows = 32;
     const int top = std::max(area.top(), 0);
     const int end = std::min(area.bottom() + 1, runs.height);
@@ -214,6 +225,8 @@ void DrawRuns(QPainter& painter, const RunPicture& runs, QRect area)
 // (logical) covers, one to one.
 void DrawDeviceRuns(QPainter& painter, const RunPicture& runs, QRect area, qreal ratio)
 {
+    if (OneToOne(painter, ratio) && DrawRunsOnDevice(painter, runs, DeviceOrigin(painter)))
+        return;
     constexpr int kBandRows = 32;
     const int top = std::max(int(std::floor(area.top() * ratio)) - 1, 0);
     const int end = std::min(int(std::ceil((area.bottom() + 1) * ratio)) + 1, runs.height);

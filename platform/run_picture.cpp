@@ -3,7 +3,11 @@
 // Unpacking runs of pixels, sixteen pixels to a step.
 #include "platform/run_picture.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -22,7 +26,86 @@ void Fill(unsigned int* to, const unsigned int* end, unsigned int colour)
     }
 }
 
+// Writes `colour` to exactly `count` pixels from `to`: four to a store, and a long run by the C
+// library's fill of wide characters, which are pixels' size here.
+void FillExactly(unsigned int* to, int count, unsigned int colour)
+{
+    if (count >= 64) {
+        static_assert(sizeof(wchar_t) == sizeof(unsigned int));
+        std::wmemset(reinterpret_cast<wchar_t*>(to), wchar_t(colour), size_t(count));
+        return;
+    }
+    const Four four = {colour, colour, colour, colour};
+    int k = 0;
+    for (; k + 4 <= count; k += 4)
+        std::memcpy(to + k, &four, sizeof four);
+    for (; k < count; ++k)
+        to[k] = colour;
+}
+
+// x * a / 255 for each of the four channels of `x`, rounded as the toolkit's own blending rounds it.
+unsigned int ChannelsTimes(unsigned int x, unsigned int a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffull) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffull) + 0x0080008000800080ull) >> 8;
+    t &= 0x00ff00ff00ff00ffull;
+    return unsigned(t) | unsigned(t >> 24);
+}
+
+// Pixels from..to - 1 of one row of runs (`runs` up to `last`) onto `line`, whose pixel 0 is
+// the row's pixel 0.
+void PutRow(const RunPicture& picture, unsigned int k, unsigned int last, int from, int to, unsigned int* line)
+{
+    const unsigned int* const runs = picture.runs;
+    const unsigned int* const colours = picture.colours;
+    int x = 0;
+    for (; k < last && x + int(runs[k] >> 16) <= from; ++k)
+        x += int(runs[k] >> 16);
+    for (; k < last && x < to; ++k) {
+        const unsigned int run = runs[k];
+        const int end = x + int(run >> 16);
+        const int left = x < from ? from : x;
+        const int right = end < to ? end : to;
+        x = end;
+        const unsigned int colour = colours[run & 0xffffu];
+        if (colour >= 0xff000000u) {
+            FillExactly(line + left, right - left, colour);
+        } else if (colour != 0) {
+            const unsigned int through = 0xffu - (colour >> 24);
+            for (int p = left; p < right; ++p)
+                line[p] = colour + ChannelsTimes(line[p], through);
+        }
+    }
+}
+
 } // namespace
+
+bool DrawRunsOnDevice(QPainter& painter, const RunPicture& picture, QPoint at)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping() || painter.opacity() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* image = static_cast<QImage*>(device);
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        !image->isDetached())
+        return false;
+    const QRect placed(at, QSize(picture.width, picture.height));
+    QRegion area = engine->systemClip();
+    area = area.isEmpty() ? QRegion(image->rect() & placed) : area & (image->rect() & placed);
+    for (const QRect& part : area) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const int row = y - at.y();
+            auto* line = reinterpret_cast<unsigned int*>(image->scanLine(y)) + at.x();
+            PutRow(picture, picture.rowStarts[row], picture.rowStarts[row + 1], part.left() - at.x(),
+                   part.right() + 1 - at.x(), line);
+        }
+    }
+    return true;
+}
 
 void UnpackRows(const RunPicture& picture, int top, int rows, QImage& band)
 {

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 struct RunPicture {
     int width = 0;
     int height = 0;
@@ -26,3 +28,10 @@ QImage UnpackBand(const RunPicture& picture, int rows);
 void UnpackRows(const RunPicture& picture, int top, int rows, QImage& band);
 // The whole picture as premultiplied pixels.
 QImage Unpacked(const RunPicture& picture);
+
+// Draws `picture` with its top-left pixel on device pixel `at` of the painter's device, run by
+// run straight onto the device's pixels, within the part the painter may paint, as drawing the
+// unpacked pixels there would draw them: see-through runs leave what lies below, opaque ones cover
+// it, and the others are blended over it. False, drawing nothing, where the painter does not draw
+// plainly onto 32-bit pixels of its own (a printer, a transformed or clipped painter).
+bool DrawRunsOnDevice(QPainter& painter, const RunPicture& picture, QPoint at);
