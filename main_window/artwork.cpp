@@ -92,7 +92,7 @@ QImage SeeThroughStagePicture(int stage, PictureSize size)
     return Wrap(*kStages[Index(size)][stage - 1], Palette::SeeThrough);
 }
 
-QImage StackedStages(PictureSize size) { return Wrap(*kStacks[Index(size)]); }
+RunPicture StackedStages(PictureSize size) { return Runs(*kStacks[Index(size)]); }
 
 ScreenPixels ScreenPicture(Artwork artwork, qreal ratio)
 {

@@ -28,7 +28,7 @@ RunPicture BuiltInMap(PictureSize size = PictureSize::Single);
 QImage SeeThroughStagePicture(int stage, PictureSize size = PictureSize::Single);
 // All thirteen stages as they lie stacked on the first screen, within stage 13's control, with
 // their see-through background transparent.
-QImage StackedStages(PictureSize size = PictureSize::Single);
+RunPicture StackedStages(PictureSize size = PictureSize::Single);
 
 // The map, a key tile, a button, the marker or the stack of stages as the build made it for a
 // screen of `ratio` (1.25 or 1.5), in that screen's device pixels (the map as runs); empty for

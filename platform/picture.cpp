@@ -85,12 +85,14 @@ void Picture::SetPreparedPicture(const RunPicture& runs, const QImage& doubleSiz
     update();
 }
 
-void Picture::SetStackedPicture(std::vector<Picture*> below, const QImage& stacked, const QImage& doubleSize)
+void Picture::SetStackedPicture(std::vector<Picture*> below, const RunPicture& stacked, const RunPicture& doubleSize)
 {
     for (Picture* picture : below)
         picture->m_stackTop = this;
     m_stackBelow = std::move(below);
-    m_stack = {stacked, doubleSize, QImage(), 0, {}, {}};
+    m_stack = {QImage(), QImage(), QImage(), 0, stacked, {}};
+    if (doubleSize)
+        m_stack.made.push_back({2, QImage(), doubleSize});
     update();
 }
 

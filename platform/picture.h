@@ -41,11 +41,11 @@ public:
     // is drawn.
     void SetPreparedPicture(const RunPicture& runs, const QImage& doubleSize = QImage());
 
-    // Pictures stacked under this one that together show `stacked` (prepared, within this
+    // Pictures stacked under this one that together show `stacked` (prepared runs, within this
     // control): while all of them and this one are shown, and nothing else shown lies between
     // them over this control, this one draws `stacked` and those below draw nothing. `below` runs
     // from the lowest up; none of them may move or change its picture.
-    void SetStackedPicture(std::vector<Picture*> below, const QImage& stacked, const QImage& doubleSize = QImage());
+    void SetStackedPicture(std::vector<Picture*> below, const RunPicture& stacked, const RunPicture& doubleSize = {});
 
     // Pixels for a screen of `ratio` that the picture (its own, or `stacked` below) shows there,
     // one to one, from the device pixel nearest to the control's top-left corner (a stretched

@@ -58,6 +58,22 @@ void PutRow(const RunPicture& picture, unsigned int k, unsigned int last, int fr
 {
     const unsigned int* const runs = picture.runs;
     const unsigned int* const colours = picture.colours;
+    if (from == 0 && to == picture.width) { // the whole row: no run is cut
+        for (; k < last; ++k) {
+            const unsigned int run = runs[k];
+            const int count = int(run >> 16);
+            const unsigned int colour = colours[run & 0xffffu];
+            if (colour >= 0xff000000u) {
+                FillExactly(line, count, colour);
+            } else if (colour != 0) {
+                const unsigned int through = 0xffu - (colour >> 24);
+                for (int p = 0; p < count; ++p)
+                    line[p] = colour + ChannelsTimes(line[p], through);
+            }
+            line += count;
+        }
+        return;
+    }
     int x = 0;
     for (; k < last && x + int(runs[k] >> 16) <= from; ++k)
         x += int(runs[k] >> 16);
@@ -96,10 +112,12 @@ bool DrawRunsOnDevice(QPainter& painter, const RunPicture& picture, QPoint at)
     const QRect placed(at, QSize(picture.width, picture.height));
     QRegion area = engine->systemClip();
     area = area.isEmpty() ? QRegion(image->rect() & placed) : area & (image->rect() & placed);
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
     for (const QRect& part : area) {
         for (int y = part.top(); y <= part.bottom(); ++y) {
             const int row = y - at.y();
-            auto* line = reinterpret_cast<unsigned int*>(image->scanLine(y)) + at.x();
+            auto* line = reinterpret_cast<unsigned int*>(bits + y * stride) + at.x();
             PutRow(picture, picture.rowStarts[row], picture.rowStarts[row + 1], part.left() - at.x(),
                    part.right() + 1 - at.x(), line);
         }

@@ -159,7 +159,7 @@ TEST_F(FirstScreen, ThePreDrawnStackShowsEveryStageWhereItsControlLies)
                         expected.setPixel(offset + QPoint(x, y), picture.pixel(x, y));
                     }
         }
-        EXPECT_EQ(StackedStages(size).convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+        EXPECT_EQ(Unpacked(StackedStages(size)), expected);
     }
 }
 

@@ -12,13 +12,13 @@ KIND is one of
   see-through-runs  the same kept as runs: for each row the runs of equal pixels, each a 32-bit
                value (length << 16 | index into the picture's colours), and before them the
                index of each row's first run (height + 1 of them), for a large picture of few
-               colours that the window unpacks a band of rows at a time;
+               colours that the window puts on the screen run by run;
   indexed      the 8-bit indices and the palette as they are, and the palette see-through.
 WIDTHxHEIGHT stretches the picture by whole pixels, as the window stretches a picture: target
 pixel (x, y) shows source pixel (x * width // target width, y * height // target height).
 A stack is what see-through or indexed pictures, drawn in turn at the given offsets (the last @
 of MEMBER@X,Y starts the offset), show
-together, as premultiplied pixels; none of them may show a pixel outside the stack.
+together, kept as see-through-runs; none of them may show a pixel outside the stack.
 --stage-stack stacks the gallows stages (stage01 .. stage13, with @2x at scale 2) as the rows of
 kStageControls in INVENTORY (main_window/control_inventory.cpp) place them, within the last
 stage's control: the inventory is the one place that says where the stages lie.
@@ -172,7 +172,7 @@ def MakeStack(name, size, members, pictures):
                     if not (0 <= left + x < width and 0 <= top + y < height):
                         sys.exit(f"bake_pictures: {member} shows a pixel outside the stack {name}")
                     stack[top + y][left + x] = pixel
-    return Picture("see-through", stack, None)
+    return Picture("see-through-runs", stack, None)
 
 
 def _RoundHalfUp(value):
