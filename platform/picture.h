@@ -37,8 +37,8 @@ public:
     // A picture already in the form it is drawn in: stretched to the control where it stretches,
     // see-through pixels transparent; `doubleSize` the same at twice the size.
     void SetPreparedPicture(const QImage& image, const QImage& doubleSize = QImage());
-    // The same, kept as runs of pixels; at ratio 1 it is unpacked a band of rows at a time as it
-    // is drawn.
+    // The same, kept as runs of pixels; they are put on the screen's pixels run by run as they
+    // are drawn (run_picture.h).
     void SetPreparedPicture(const RunPicture& runs, const QImage& doubleSize = QImage());
 
     // Pictures stacked under this one that together show `stacked` (prepared runs, within this

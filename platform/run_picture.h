@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture kept as runs of equal pixels, row by row: a large picture of few colours (the built-in
-// map) takes a small part of its pixels' room and is unpacked a band of rows at a time as it is
-// drawn, so its pixels never all lie in memory at once.
+// map, the stack of stages) takes a small part of its pixels' room and is put on the screen's
+// pixels run by run as it is drawn (or, where it cannot be, unpacked a band of rows at a time),
+// so its pixels never all lie in memory at once.
 #pragma once
 
 #include <QImage>
