@@ -7,8 +7,10 @@
 #   - instructions to the first painted frame (callgrind, main process only),
 #   - peak resident memory (a run of its own: valgrind's would be its own),
 #   - wall time from the start of the process to its first painted frame, and processor time.
-# Needs a build configured with -DVENDRIMO_BENCH=ON and an X display (run it under xvfb-run -a).
-#   bench/startup_table.sh BUILD_DIR [RUNS [SCALE...]]       (RUNS 15, scales 1 1.25 1.5 2)
+# Needs a build configured with -DVENDRIMO_BENCH=ON and an X display that holds the whole window
+# at the largest scale (2030 x 1422 at 2), since only the part on the screen is painted:
+#   xvfb-run -a -s "-screen 0 2100x1500x24" bench/startup_table.sh BUILD_DIR [RUNS [SCALE...]]
+# (RUNS 15, scales 1 1.25 1.5 2).
 # VENDRIMO_BENCH_RAW=FILE also keeps every single figure in FILE.
 set -euo pipefail
 build=$(realpath "$1")
@@ -17,6 +19,15 @@ shift $(($# >= 2 ? 2 : $#))
 scales=("$@")
 [ ${#scales[@]} -gt 0 ] || scales=(1 1.25 1.5 2)
 assets=$(realpath "$(dirname "$0")/../assets")
+# The window must fit on the screen at every scale, or its first frame paints only a part of it.
+if screen=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ { print $2; exit }'); [ -n "$screen" ]; then
+  for scale in "${scales[@]}"; do
+    if ! awk -v s="$scale" -v d="$screen" 'BEGIN { split(d, wh, "x"); exit !(wh[1] >= 1015 * s && wh[2] >= 711 * s) }'; then
+      echo "startup_table: the screen ($screen) is smaller than the window at scale $scale" >&2
+      exit 2
+    fi
+  done
+fi
 keep=${VENDRIMO_BENCH_RAW:+$(realpath -m "$VENDRIMO_BENCH_RAW")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
