@@ -21,8 +21,9 @@
 #include <QWidget>
 #include <optional>
 
-// Who draws a control's text.
-enum class TextDrawing { None, Own, Qt };
+// Who lays out and draws a control's text: the control itself (by TextFont(); also a control
+// without text), or Qt (an edit field, a list).
+enum class TextDrawing { ByControl, ByQt };
 
 // How a screen reader meets a control of the platform before its window describes it.
 class PresentedControl {
@@ -66,7 +67,7 @@ protected:
 
     bool event(QEvent* event) override
     {
-        if (m_text == TextDrawing::Qt && event->type() == QEvent::Show)
+        if (m_text == TextDrawing::ByQt && event->type() == QEvent::Show)
             EnsureBundledFonts();
         return QtWidget::event(event);
     }

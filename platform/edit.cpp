@@ -41,7 +41,7 @@ public:
 
 // Its object is the field's own (accessible_field.h), made by the platform's factory.
 Edit::Edit(QWidget* parent, QRect geometry, CharCase charCase)
-    : Control(parent, ControlKind::Windowed, std::nullopt, TextDrawing::Qt)
+    : Control(parent, ControlKind::Windowed, std::nullopt, TextDrawing::ByQt)
 {
     setGeometry(geometry);
     QPalette colours = palette();

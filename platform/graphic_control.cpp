@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <cmath>
 
-GraphicControl::GraphicControl(QWidget* parent, AccessibleRole role, TextDrawing text)
-    : Control(parent, ControlKind::Graphic, role, text)
+GraphicControl::GraphicControl(QWidget* parent, AccessibleRole role)
+    : Control(parent, ControlKind::Graphic, role, TextDrawing::ByControl)
 {
 }
 

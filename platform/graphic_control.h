@@ -19,7 +19,7 @@ using MouseDownHandler = std::function<void(Qt::MouseButton button, QPoint posit
 class GraphicControl : public Control<QWidget> {
 public:
     // `role`: what a screen reader meets it as until its window describes it.
-    GraphicControl(QWidget* parent, AccessibleRole role, TextDrawing text = TextDrawing::None);
+    GraphicControl(QWidget* parent, AccessibleRole role);
 
     // Runs at the release of the left button on this control, pressed here, pointer still inside;
     // never for the second press of a double click.

@@ -31,7 +31,7 @@ bool OnScreenOf(const QWidget* widget, qreal ratio)
 
 Label::Label(QWidget* parent, QPoint position, const QString& caption, const QFont& font, QColor textColour,
              Background background, QColor backgroundColour)
-    : GraphicControl(parent, AccessibleRole::Text, TextDrawing::Own), m_caption(caption), m_textColour(textColour), m_background(background),
+    : GraphicControl(parent, AccessibleRole::Text), m_caption(caption), m_textColour(textColour), m_background(background),
       m_backgroundColour(backgroundColour)
 {
     QFont unkerned = font;

@@ -44,7 +44,7 @@ public:
 } // namespace
 
 ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight)
-    : Control(parent, ControlKind::Windowed, std::nullopt, TextDrawing::Qt), m_itemCount(itemCount), m_texts(itemCount)
+    : Control(parent, ControlKind::Windowed, std::nullopt, TextDrawing::ByQt), m_itemCount(itemCount), m_texts(itemCount)
 {
     setGeometry(geometry);
     QPalette colours = palette();

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Panel::Panel(QWidget* parent, QRect geometry) : Control(parent, ControlKind::Windowed, AccessibleRole::Group, TextDrawing::None)
+Panel::Panel(QWidget* parent, QRect geometry) : Control(parent, ControlKind::Windowed, AccessibleRole::Group, TextDrawing::ByControl)
 {
     setGeometry(geometry);
     QPalette colours = palette();

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Unpacking runs of pixels, sixteen pixels to a step.
+// Unpacking runs of pixels, sixteen pixels to a step, and putting them on a painter's pixels run by run.
 #include "platform/run_picture.h"
 
 #include <QPaintEngine>
 #include <QPainter>
-#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -52,6 +51,19 @@ unsigned int ChannelsTimes(unsigned int x, unsigned int a)
     return unsigned(t) | unsigned(t >> 24);
 }
 
+// `count` pixels of `colour` over `to`: an opaque colour covers, a see-through one (0) leaves
+// what lies there, and a half see-through one is blended over it.
+void PutRun(unsigned int* to, int count, unsigned int colour)
+{
+    if (colour >= 0xff000000u) {
+        FillExactly(to, count, colour);
+    } else if (colour != 0) {
+        const unsigned int through = 0xffu - (colour >> 24);
+        for (int p = 0; p < count; ++p)
+            to[p] = colour + ChannelsTimes(to[p], through);
+    }
+}
+
 // Pixels from..to - 1 of one row of runs (`runs` up to `last`) onto `line`, whose pixel 0 is
 // the row's pixel 0.
 void PutRow(const RunPicture& picture, unsigned int k, unsigned int last, int from, int to, unsigned int* line)
@@ -60,16 +72,8 @@ void PutRow(const RunPicture& picture, unsigned int k, unsigned int last, int fr
     const unsigned int* const colours = picture.colours;
     if (from == 0 && to == picture.width) { // the whole row: no run is cut
         for (; k < last; ++k) {
-            const unsigned int run = runs[k];
-            const int count = int(run >> 16);
-            const unsigned int colour = colours[run & 0xffffu];
-            if (colour >= 0xff000000u) {
-                FillExactly(line, count, colour);
-            } else if (colour != 0) {
-                const unsigned int through = 0xffu - (colour >> 24);
-                for (int p = 0; p < count; ++p)
-                    line[p] = colour + ChannelsTimes(line[p], through);
-            }
+            const int count = int(runs[k] >> 16);
+            PutRun(line, count, colours[runs[k] & 0xffffu]);
             line += count;
         }
         return;
@@ -78,19 +82,11 @@ void PutRow(const RunPicture& picture, unsigned int k, unsigned int last, int fr
     for (; k < last && x + int(runs[k] >> 16) <= from; ++k)
         x += int(runs[k] >> 16);
     for (; k < last && x < to; ++k) {
-        const unsigned int run = runs[k];
-        const int end = x + int(run >> 16);
+        const int end = x + int(runs[k] >> 16);
         const int left = x < from ? from : x;
         const int right = end < to ? end : to;
+        PutRun(line + left, right - left, colours[runs[k] & 0xffffu]);
         x = end;
-        const unsigned int colour = colours[run & 0xffffu];
-        if (colour >= 0xff000000u) {
-            FillExactly(line + left, right - left, colour);
-        } else if (colour != 0) {
-            const unsigned int through = 0xffu - (colour >> 24);
-            for (int p = left; p < right; ++p)
-                line[p] = colour + ChannelsTimes(line[p], through);
-        }
     }
 }
 

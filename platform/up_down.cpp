@@ -53,7 +53,7 @@ void PaintArrowButton(QPainter& painter, QRect button, Pointing pointing, Edges 
 } // namespace
 
 UpDown::UpDown(QWidget* parent, QRect geometry, int min, int max, int position)
-    : Control(parent, ControlKind::Windowed, AccessibleRole::SpinButton, TextDrawing::None), m_min(min), m_max(max), m_position(position)
+    : Control(parent, ControlKind::Windowed, AccessibleRole::SpinButton, TextDrawing::ByControl), m_min(min), m_max(max), m_position(position)
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);

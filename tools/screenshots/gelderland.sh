@@ -27,18 +27,7 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
 timeout 20 xdotool search --sync --name '^Vendrimo$' >/dev/null
 sleep 1
 
-shot() { import -window root "$top/docs/$1"; }
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.2; }
-key() { # the middle of a key tile, by letter
-  case $1 in
-    Q) click 30 319;; W) click 59 319;; E) click 89 319;; R) click 119 319;; T) click 147 319;;
-    Y) click 175 319;; U) click 203 319;; I) click 233 319;; O) click 262 319;; P) click 290 319;;
-    A) click 43 347;; S) click 73 347;; D) click 103 347;; F) click 131 347;; G) click 159 347;;
-    H) click 187 347;; J) click 216 347;; K) click 244 347;; L) click 272 347;;
-    Z) click 53 375;; X) click 85 375;; C) click 115 375;; V) click 145 375;; B) click 175 375;;
-    N) click 204 375;; M) click 234 375;; " ") click 154 403;;
-  esac
-}
+. "$top/tools/screenshots/clicks.sh"
 
 # The drawn place is the one whose marker the window now shows: its top-left pixel is the
 # marker's red, and the middle of its plus sign dark red.
