@@ -212,19 +212,24 @@ class Player:
 
 
 def start_game(player):
+    """Starts a game with Orca's click on OPNIEUW; returns its word and where its news begins.
+    Orca clicks with the mouse and, when it finds the pointer reported where it was before (as
+    a busy window can leave it), presses the button by its action as well: then two games
+    start, and the game that counts is the last one announced."""
     since = player.orca.mark()
     player.click("OPNIEUW", "Nieuw spel")
-    said = news(player.orca.spoken[since:])
-    count = int(said[-1].split()[2])
+    player.orca.settle(quiet=1.0)
+    announced = [k for k in range(since, player.orca.mark()) if NEWS.search(player.orca.spoken[k])
+                 and "Nieuw spel" in player.orca.spoken[k]]
+    count = int(news([player.orca.spoken[announced[-1]]])[0].split()[2])
     drawn = [place for place in PLACES if len(place) == count]
     if len(drawn) != 1:
         raise Failure("%d letters fit no place of the file" % count)
-    return drawn[0]
+    return drawn[0], announced[-1]
 
 
 def play_won_game(player):
-    since = player.orca.mark()
-    word = start_game(player)
+    word, since = start_game(player)
     expected = ["Nieuw spel: %d letters" % len(word)]
     letters = [ch for ch in READING_ORDER if ch in word]
     for ch in letters:
@@ -241,8 +246,7 @@ def play_won_game(player):
 
 
 def play_lost_game(player, previous):
-    since = player.orca.mark()
-    word = start_game(player)
+    word, since = start_game(player)
     if word == previous:
         raise Failure("the deck drew %r twice" % word)
     expected = ["Nieuw spel: %d letters" % len(word)]
