@@ -25,8 +25,9 @@ void Fill(unsigned int* to, const unsigned int* end, unsigned int colour)
     }
 }
 
-// Writes `colour` to exactly `count` pixels from `to`: four to a store, and a long run by the C
-// library's fill of wide characters, which are pixels' size here.
+// Writes `colour` to exactly `count` pixels from `to`: four to a store, the last four stored
+// over the ones before them so that no pixel is left to a loop of its own, and a long run by the
+// C library's fill of wide characters, which are pixels' size here.
 void FillExactly(unsigned int* to, int count, unsigned int colour)
 {
     if (count >= 64) {
@@ -34,12 +35,15 @@ void FillExactly(unsigned int* to, int count, unsigned int colour)
         std::wmemset(reinterpret_cast<wchar_t*>(to), wchar_t(colour), size_t(count));
         return;
     }
+    if (count < 4) {
+        for (int k = 0; k < count; ++k)
+            to[k] = colour;
+        return;
+    }
     const Four four = {colour, colour, colour, colour};
-    int k = 0;
-    for (; k + 4 <= count; k += 4)
+    for (int k = 0; k < count - 4; k += 4)
         std::memcpy(to + k, &four, sizeof four);
-    for (; k < count; ++k)
-        to[k] = colour;
+    std::memcpy(to + count - 4, &four, sizeof four);
 }
 
 // x * a / 255 for each of the four channels of `x`, rounded as the toolkit's own blending rounds it.
@@ -51,16 +55,26 @@ unsigned int ChannelsTimes(unsigned int x, unsigned int a)
     return unsigned(t) | unsigned(t >> 24);
 }
 
+// `count` pixels of `colour`, half see-through, blended over `to`.
+void BlendRun(unsigned int* to, int count, unsigned int colour)
+{
+    const unsigned int through = 0xffu - (colour >> 24);
+    for (int p = 0; p < count; ++p)
+        to[p] = colour + ChannelsTimes(to[p], through);
+}
+
 // `count` pixels of `colour` over `to`: an opaque colour covers, a see-through one (0) leaves
-// what lies there, and a half see-through one is blended over it.
-void PutRun(unsigned int* to, int count, unsigned int colour)
+// what lies there, and a half see-through one is blended over it. Most runs of a scaled picture
+// are single pixels along its averaged edges, so those are stored here, without a call.
+inline __attribute__((always_inline)) void PutRun(unsigned int* to, int count, unsigned int colour)
 {
     if (colour >= 0xff000000u) {
-        FillExactly(to, count, colour);
+        if (count == 1)
+            *to = colour;
+        else
+            FillExactly(to, count, colour);
     } else if (colour != 0) {
-        const unsigned int through = 0xffu - (colour >> 24);
-        for (int p = 0; p < count; ++p)
-            to[p] = colour + ChannelsTimes(to[p], through);
+        BlendRun(to, count, colour);
     }
 }
 
