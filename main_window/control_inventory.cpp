@@ -142,7 +142,7 @@ Label* EditorText(QWidget* panel, int left, int top, const char* text, const QFo
 
 void CreateControls(QWidget* form, Controls& c)
 {
-    const QFont defaultFont = SansSerifFont(11);
+    const QFont defaultFont = SansSerifFont(11); // the window's: every control that names no font of its own has it
     const qreal ratio = StartRatio(form);
     const Art tile = ArtOf(Artwork::KeyTile, ratio); // shared by the 26 keys
     const Art button = ArtOf(Artwork::Button, ratio); // shared by the buttons and the space bar
@@ -214,6 +214,8 @@ void CreateControls(QWidget* form, Controls& c)
     c.UpDown1 = new UpDown(editor, {228, 64, 16, 36}, 200, 1, 1);
     c.Edit6 = new Edit(editor, {252, 72, 41, 21}, CharCase::AsTyped);
     c.ListBox1 = new ListBox(editor, {12, 144, 221, 473}, 200, 13);
+    for (QWidget* namesNoFont : std::initializer_list<QWidget*>{c.Edit3, c.Edit6, c.ListBox1})
+        namesNoFont->setFont(defaultFont);
     QWidget::setTabOrder(c.Edit3, c.Edit6);
     QWidget::setTabOrder(c.Edit6, c.ListBox1);
 }

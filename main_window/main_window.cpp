@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <cstring>
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kClientWidth = 1015;
 constexpr int kClientHeight = 711;
+const QColor kBackground(0, 128, 0);
 
 GameControls GameControlsOf(const Controls& c)
 {
@@ -64,12 +66,9 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     if (devicePixelRatioF() != 1) // the double-size pictures stay untouched on an unscaled screen
         icon.addPixmap(QPixmap::fromImage(BuiltInPicture(Artwork::Icon, PictureSize::Double)));
     setWindowIcon(icon);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0, 128, 0));
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setFont(SansSerifFont(11));
+    // The window paints its green over all of itself; every control that names no font of its
+    // own is given the default one by the inventory (see surface.h for why neither is set here).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     CreateControls(this, m_controls);
     m_controls.Timer1 = new Timer(this, 100, [this] { Timer1Timer(); });
@@ -127,6 +126,10 @@ void TForm1::FillPlaceList()
     for (int place = 1; place <= kMaxPlaces; ++place)
         m_controls.ListBox1->SetItemText(place - 1, FromWindows1252(PlaceNameText(*m_places, place)));
 }
+
+QColor TForm1::SurfaceColour() const { return kBackground; }
+
+void TForm1::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), kBackground); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

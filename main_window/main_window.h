@@ -8,6 +8,7 @@
 #include "main_window/controls.h"
 #include "place_store/place_file.h"
 #include "place_store/place_table.h"
+#include "platform/surface.h"
 
 #include <QWidget>
 #include <functional>
@@ -16,7 +17,7 @@
 
 class FirstActivation;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public Surface {
 public:
     // Creates every control in its initial state, then runs FormCreate. `shutDown` ends the
     // program at once (the event loop's exit by default); tests pass their own.
@@ -55,8 +56,12 @@ public:
     bool PlaceFileOpen() const { return m_placeFile.IsOpen(); }
     const GameControls& Game() const { return m_game; }
 
+    // The window's green, which it paints itself.
+    QColor SurfaceColour() const override;
+
 protected:
     void closeEvent(QCloseEvent* event) override; // FormClose
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void WireHandlers();

@@ -45,6 +45,7 @@ Edit::Edit(QWidget* parent, QRect geometry, CharCase charCase)
 {
     setGeometry(geometry);
     QPalette colours = palette();
+    colours.setColor(QPalette::Window, kButtonFace); // its frame's shades, as on the face it lies on
     colours.setColor(QPalette::Base, kWindowColour);
     colours.setColor(QPalette::Text, kWindowText);
     setPalette(colours);

@@ -4,6 +4,7 @@
 #include "platform/label.h"
 
 #include "platform/accessible_events.h"
+#include "platform/surface.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -75,7 +76,12 @@ void Label::SetCaptionPicture(const QImage& picture, qreal ratio)
 
 QColor Label::Fill() const
 {
-    return m_backgroundColour.isValid() ? m_backgroundColour : parentWidget()->palette().color(parentWidget()->backgroundRole());
+    if (m_backgroundColour.isValid())
+        return m_backgroundColour;
+    const QWidget* parent = parentWidget();
+    if (const auto* surface = dynamic_cast<const Surface*>(parent))
+        return surface->SurfaceColour();
+    return parent->palette().color(parent->backgroundRole());
 }
 
 // The picture shows what the label would draw: the same caption in the same colours, at the scale

@@ -48,6 +48,7 @@ ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight)
 {
     setGeometry(geometry);
     QPalette colours = palette();
+    colours.setColor(QPalette::Window, kButtonFace); // its frame's shades, as on the face it lies on
     colours.setColor(QPalette::Base, kWindowColour);
     colours.setColor(QPalette::Text, kWindowText);
     setPalette(colours);

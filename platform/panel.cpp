@@ -11,15 +11,15 @@
 Panel::Panel(QWidget* parent, QRect geometry) : Control(parent, ControlKind::Windowed, AccessibleRole::Group, TextDrawing::ByControl)
 {
     setGeometry(geometry);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kButtonFace);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent); // its face covers it
 }
+
+QColor Panel::SurfaceColour() const { return kButtonFace; }
 
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), kButtonFace);
     const int right = width() - 1;
     const int bottom = height() - 1;
     painter.setPen(kButtonHighlight);

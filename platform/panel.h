@@ -4,10 +4,13 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/surface.h"
 
-class Panel : public Control<QWidget> {
+class Panel : public Control<QWidget>, public Surface {
 public:
     Panel(QWidget* parent, QRect geometry);
+
+    QColor SurfaceColour() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shut-down: creating or loading the place file, one activation, and the two ways out.
 #include "tests/support/window_fixture.h"
+#include "main_window/fonts.h"
 
 #include "platform/edit.h"
 #include "platform/label.h"
@@ -71,8 +72,12 @@ TEST_F(StartUp, TheFirstScreenReadsNoFontAndTheEditorsFieldsLayOutInTheBundledFa
     EXPECT_FALSE(QFontDatabase::families().contains("Liberation Sans"));
     OpenEditor();
     EXPECT_TRUE(QFontDatabase::families().contains("Liberation Sans"));
+    // The fields and the list name no font of their own, so they have the window's default one.
+    for (const QWidget* control : std::initializer_list<const QWidget*>{Parts().Edit3, Parts().Edit6, Parts().ListBox1})
+        EXPECT_EQ(control->font(), SansSerifFont(11));
     for (Edit* field : {Parts().Edit3, Parts().Edit6}) {
         QLineEdit madeWithTheFont(Parts().Panel16); // beside it, as it would be made now
+        madeWithTheFont.setFont(field->font());
         madeWithTheFont.setGeometry(field->geometry());
         madeWithTheFont.setText(field->text());
         madeWithTheFont.setCursorPosition(field->cursorPosition());
