@@ -53,13 +53,14 @@ const BakedPicture* const kPictures[2][5] = {
 const BakedPicture* const kStacks[2] = {&vendrimo_picture_stages_baked, &vendrimo_picture_stages_2x_baked};
 
 // The pictures made for the screens scaled to 125 % and 150 %: the map, the key tile, the button,
-// the marker (as in Artwork), then the stack.
+// the marker, the icon (as in Artwork), then the stack.
 constexpr qreal kScreenRatios[] = {1.25, 1.5};
-const BakedPicture* const kScreenPictures[2][5] = {
+constexpr int kStackOnScreen = 5;
+const BakedPicture* const kScreenPictures[2][6] = {
     {&vendrimo_picture_map_1_25x_baked, &vendrimo_picture_key_tile_1_25x_baked, &vendrimo_picture_button_1_25x_baked,
-     &vendrimo_picture_marker_1_25x_baked, &vendrimo_picture_stages_1_25x_baked},
+     &vendrimo_picture_marker_1_25x_baked, &vendrimo_picture_icon_1_25x_baked, &vendrimo_picture_stages_1_25x_baked},
     {&vendrimo_picture_map_1_5x_baked, &vendrimo_picture_key_tile_1_5x_baked, &vendrimo_picture_button_1_5x_baked,
-     &vendrimo_picture_marker_1_5x_baked, &vendrimo_picture_stages_1_5x_baked}};
+     &vendrimo_picture_marker_1_5x_baked, &vendrimo_picture_icon_1_5x_baked, &vendrimo_picture_stages_1_5x_baked}};
 
 ScreenPixels MadeFor(int picture, qreal ratio)
 {
@@ -94,12 +95,9 @@ QImage SeeThroughStagePicture(int stage, PictureSize size)
 
 RunPicture StackedStages(PictureSize size) { return Runs(*kStacks[Index(size)]); }
 
-ScreenPixels ScreenPicture(Artwork artwork, qreal ratio)
-{
-    return artwork == Artwork::Icon ? ScreenPixels{} : MadeFor(static_cast<int>(artwork), ratio);
-}
+ScreenPixels ScreenPicture(Artwork artwork, qreal ratio) { return MadeFor(static_cast<int>(artwork), ratio); }
 
-ScreenPixels StackedStagesOnScreen(qreal ratio) { return MadeFor(4, ratio); }
+ScreenPixels StackedStagesOnScreen(qreal ratio) { return MadeFor(kStackOnScreen, ratio); }
 
 QImage CaptionPicture(const char* text, const CaptionLook& look, qreal ratio)
 {

@@ -30,9 +30,8 @@ QImage SeeThroughStagePicture(int stage, PictureSize size = PictureSize::Single)
 // their see-through background transparent.
 RunPicture StackedStages(PictureSize size = PictureSize::Single);
 
-// The map, a key tile, a button, the marker or the stack of stages as the build made it for a
-// screen of `ratio` (1.25 or 1.5), in that screen's device pixels (the map as runs); empty for
-// other ratios.
+// A built-in picture or the stack of stages as the build made it for a screen of `ratio` (1.25 or
+// 1.5), in that screen's device pixels (the map and the stack as runs); empty for other ratios.
 ScreenPixels ScreenPicture(Artwork artwork, qreal ratio);
 ScreenPixels StackedStagesOnScreen(qreal ratio);
 

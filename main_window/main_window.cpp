@@ -62,10 +62,16 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    QIcon icon(QPixmap::fromImage(BuiltInPicture(Artwork::Icon)));
-    if (devicePixelRatioF() != 1) // the double-size pictures stay untouched on an unscaled screen
-        icon.addPixmap(QPixmap::fromImage(BuiltInPicture(Artwork::Icon, PictureSize::Double)));
-    setWindowIcon(icon);
+    // At 125 % and 150 % the icon made for that screen, the one size Qt would otherwise make from
+    // the double-size icon, smoothing it down as the window is first shown.
+    if (const ScreenPixels made = ScreenPicture(Artwork::Icon, devicePixelRatioF()); !made.IsNull()) {
+        setWindowIcon(QIcon(QPixmap::fromImage(made.pixels)));
+    } else {
+        QIcon icon(QPixmap::fromImage(BuiltInPicture(Artwork::Icon)));
+        if (devicePixelRatioF() != 1) // the double-size pictures stay untouched on an unscaled screen
+            icon.addPixmap(QPixmap::fromImage(BuiltInPicture(Artwork::Icon, PictureSize::Double)));
+        setWindowIcon(icon);
+    }
     // The window paints its green over all of itself; every control that names no font of its
     // own is given the default one by the inventory (see surface.h for why neither is set here).
     setAttribute(Qt::WA_OpaquePaintEvent);
