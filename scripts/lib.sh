@@ -3,7 +3,7 @@
 # Shared by the scripts: installs the Debian packages a step needs when they are missing.
 # shellcheck shell=bash
 
-BUILD_PACKAGES="cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev libfontconfig-dev"
+BUILD_PACKAGES="cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev"
 # The place-list tool's worksheet: Cairo's PDF surface and FreeType for its built-in fonts.
 BUILD_PACKAGES="$BUILD_PACKAGES pkgconf libcairo2-dev libfreetype-dev"
 PLAY_PACKAGES="qt6-qpa-plugins libqt6gui6 libqt6widgets6"
