@@ -75,8 +75,8 @@ void DrawDevicePixels(QPainter& painter, const QImage& pixels, QPoint at, QRect 
     // Drawn with a transform that only moves, the pixels are copied or blended as they are.
     const QTransform beyondWorld = painter.worldTransform().inverted() * painter.deviceTransform(); // the screen's scale and offset
     const QPoint origin = DeviceOrigin(painter);
-    painter.save();
+    const QTransform world = painter.worldTransform(); // all the drawing changes: no whole save and restore
     painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * beyondWorld.inverted());
     painter.drawImage(QPointF(at), pixels, source.isEmpty() ? QRectF(pixels.rect()) : QRectF(source));
-    painter.restore();
+    painter.setWorldTransform(world);
 }
