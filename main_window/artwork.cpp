@@ -44,23 +44,25 @@ const BakedPicture* const kStages[2][13] = {
      &vendrimo_picture_stage10_2x_baked, &vendrimo_picture_stage11_2x_baked, &vendrimo_picture_stage12_2x_baked,
      &vendrimo_picture_stage13_2x_baked}};
 
-const BakedPicture* const kPictures[2][5] = {
+const BakedPicture* const kPictures[2][6] = {
     {&vendrimo_picture_map_baked, &vendrimo_picture_key_tile_baked, &vendrimo_picture_button_baked,
-     &vendrimo_picture_marker_baked, &vendrimo_picture_icon_baked},
+     &vendrimo_picture_marker_baked, &vendrimo_picture_icon_baked, &vendrimo_picture_space_bar_baked},
     {&vendrimo_picture_map_2x_baked, &vendrimo_picture_key_tile_2x_baked, &vendrimo_picture_button_2x_baked,
-     &vendrimo_picture_marker_2x_baked, &vendrimo_picture_icon_2x_baked}};
+     &vendrimo_picture_marker_2x_baked, &vendrimo_picture_icon_2x_baked, &vendrimo_picture_space_bar_2x_baked}};
 
 const BakedPicture* const kStacks[2] = {&vendrimo_picture_stages_baked, &vendrimo_picture_stages_2x_baked};
 
 // The pictures made for the screens scaled to 125 % and 150 %: the map, the key tile, the button,
-// the marker, the icon (as in Artwork), then the stack.
+// the marker, the icon, the space bar (as in Artwork), then the stack.
 constexpr qreal kScreenRatios[] = {1.25, 1.5};
-constexpr int kStackOnScreen = 5;
-const BakedPicture* const kScreenPictures[2][6] = {
+constexpr int kStackOnScreen = 6;
+const BakedPicture* const kScreenPictures[2][7] = {
     {&vendrimo_picture_map_1_25x_baked, &vendrimo_picture_key_tile_1_25x_baked, &vendrimo_picture_button_1_25x_baked,
-     &vendrimo_picture_marker_1_25x_baked, &vendrimo_picture_icon_1_25x_baked, &vendrimo_picture_stages_1_25x_baked},
+     &vendrimo_picture_marker_1_25x_baked, &vendrimo_picture_icon_1_25x_baked, &vendrimo_picture_space_bar_1_25x_baked,
+     &vendrimo_picture_stages_1_25x_baked},
     {&vendrimo_picture_map_1_5x_baked, &vendrimo_picture_key_tile_1_5x_baked, &vendrimo_picture_button_1_5x_baked,
-     &vendrimo_picture_marker_1_5x_baked, &vendrimo_picture_icon_1_5x_baked, &vendrimo_picture_stages_1_5x_baked}};
+     &vendrimo_picture_marker_1_5x_baked, &vendrimo_picture_icon_1_5x_baked, &vendrimo_picture_space_bar_1_5x_baked,
+     &vendrimo_picture_stages_1_5x_baked}};
 
 ScreenPixels MadeFor(int picture, qreal ratio)
 {

@@ -10,7 +10,7 @@
 
 #include <QImage>
 
-enum class Artwork { Map, KeyTile, Button, Marker, Icon };
+enum class Artwork { Map, KeyTile, Button, Marker, Icon, SpaceBar };
 
 // Every built-in picture exists as designed and drawn afresh at twice the size, for screens
 // scaled above 100 %.
@@ -18,7 +18,8 @@ enum class PictureSize { Single, Double };
 
 // A built-in picture, read in place from the program's read-only data (no copy, nothing decoded).
 // The map is already stretched to its control's 601 x 699 (1202 x 1398 at double size) with its
-// see-through colour transparent; the others are as designed. The map is kept as runs of pixels
+// see-through colour transparent, and the space bar is the button stretched to its control's
+// 181 x 23 (362 x 46); the others are as designed. The map is kept as runs of pixels
 // (BuiltInMap), and this unpacks a copy of it.
 QImage BuiltInPicture(Artwork artwork, PictureSize size = PictureSize::Single);
 // The map as it is kept: runs of pixels, read in place.

@@ -62,10 +62,13 @@ Art ArtOf(Artwork artwork, qreal ratio)
 }
 
 Picture* NewPicture(QWidget* parent, QRect geometry, const Art& art, Stretch stretch = Stretch::No,
-                    SeeThrough seeThrough = SeeThrough::No)
+                    SeeThrough seeThrough = SeeThrough::No, bool prepared = false)
 {
     auto* picture = new Picture(parent, geometry, stretch, seeThrough);
-    picture->SetPicture(art.single, art.twice);
+    if (prepared)
+        picture->SetPreparedPicture(art.single, art.twice);
+    else
+        picture->SetPicture(art.single, art.twice);
     if (!art.onScreen.IsNull())
         picture->AddScreenPixels(art.onScreen);
     return picture;
@@ -145,7 +148,7 @@ void CreateControls(QWidget* form, Controls& c)
     const QFont defaultFont = SansSerifFont(11); // the window's: every control that names no font of its own has it
     const qreal ratio = StartRatio(form);
     const Art tile = ArtOf(Artwork::KeyTile, ratio); // shared by the 26 keys
-    const Art button = ArtOf(Artwork::Button, ratio); // shared by the buttons and the space bar
+    const Art button = ArtOf(Artwork::Button, ratio); // shared by the buttons
 
     c.Image1 = new Picture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, Stretch::Yes, SeeThrough::Yes);
     c.Image1->SetPreparedPicture(BuiltInMap());
@@ -168,7 +171,8 @@ void CreateControls(QWidget* form, Controls& c)
     c.Image42 = NewPicture(form, {404, 560, kMarkerWidth, kMarkerHeight}, ArtOf(Artwork::Marker, ratio));
     CaptionedButtonControls(form, c, kEditorButton, {428, 14}, {437, 19}, button);
     SetButtonShown(c, kEditorButton, false);
-    c.Image45 = NewPicture(form, {64, 392, 181, 23}, button, Stretch::Yes);
+    // The button stretched into the space bar, as the build stretched it for every screen.
+    c.Image45 = NewPicture(form, {64, 392, 181, 23}, ArtOf(Artwork::SpaceBar, ratio), Stretch::Yes, SeeThrough::No, true);
 
     c.Image2 = Stage(form, 1);
     c.Label56 = new Label(form, {275, 184}, "", SansSerifFont(19, Weight::Bold), kWindowText, Background::Transparent);

@@ -4,7 +4,7 @@
 """Turns the committed bitmaps into pixel data in the form the window draws, for the build.
 
     bake_pictures.py OUT_DIR [--picture NAME KIND FILE [WIDTHxHEIGHT]]... [--stack NAME WIDTHxHEIGHT MEMBER@X,Y...]...
-                     [--screen NAME KIND SOURCE RATIO [LEFT,TOP]]... [--stage-stack NAME SCALE INVENTORY]...
+                     [--screen NAME KIND SOURCE RATIO [LEFT,TOP] [WIDTHxHEIGHT]]... [--stage-stack NAME SCALE INVENTORY]...
 
 KIND is one of
   opaque       32-bit pixels 0xffRRGGBB, as a picture without see-through is drawn;
@@ -28,7 +28,9 @@ a picture or stack at twice the size, as a screen of RATIO shows it:
 (premultiplied, so see-through edges fade to transparent and never to the see-through colour).
 The window puts it one to one on the device pixels from the one nearest to its control's top
 left corner; LEFT,TOP, the control's place in the window where one picture has one control, lets
-the average follow the part of a pixel by which that device pixel lies off the corner.
+the average follow the part of a pixel by which that device pixel lies off the corner. With
+WIDTHxHEIGHT, the size of a control that stretches the picture, the average is then stretched by
+whole pixels to that control's device pixels, (size * RATIO) rounded, as the window stretches it.
 
 Writes OUT_DIR/NAME.raw for each, and built_in_pictures.cpp/.h, which put them in the program's
 read-only data: first what an unscaled first screen draws, then the stacks' members, then the
@@ -202,8 +204,9 @@ def _Weights(sourceLength, length, ratio, phase):
     return table
 
 
-def MakeScreenPicture(source, ratio, place, kind):
-    """SOURCE (twice the size) averaged onto the device pixels of a screen of `ratio`."""
+def MakeScreenPicture(source, ratio, place, kind, stretch=None):
+    """SOURCE (twice the size) averaged onto the device pixels of a screen of `ratio`, then
+    stretched by whole pixels to the device pixels of a control of size `stretch`, if given."""
     width = _RoundHalfUp(source.width / 2 * ratio)
     height = _RoundHalfUp(source.height / 2 * ratio)
     left, top = place
@@ -224,6 +227,8 @@ def MakeScreenPicture(source, ratio, place, kind):
             sums = [total + value * weight for total, value in zip(sums, line)]
         output.append([((v >> 72) + 32768 >> 16 & 255) << 24 | ((v >> 48 & 0xFFFFFF) + 32768 >> 16) << 16 |
                        ((v >> 24 & 0xFFFFFF) + 32768 >> 16) << 8 | ((v & 0xFFFFFF) + 32768 >> 16) for v in sums])
+    if stretch is not None:
+        output = Stretch(output, _RoundHalfUp(stretch[0] * ratio), _RoundHalfUp(stretch[1] * ratio))
     if kind == "runs":
         return Picture("see-through-runs", output, None)
     return Picture("opaque" if source.kind == "opaque" else "see-through", output, None)
@@ -288,12 +293,15 @@ def ParseArguments(arguments):
             if kind not in ("pixels", "runs"):
                 sys.exit(f"bake_pictures: unknown kind {kind} of screen picture")
             i += 5
-            place = (0, 0)
-            if i < len(arguments) and not arguments[i].startswith("--"):
+            place, stretch = (0, 0), None
+            if i < len(arguments) and "," in arguments[i] and not arguments[i].startswith("--"):
                 left, top = arguments[i].split(",")
                 place = (int(left), int(top))
                 i += 1
-            screens.append((name, kind, source, ratio, place))
+            if i < len(arguments) and "x" in arguments[i] and not arguments[i].startswith("--"):
+                stretch = _Size(arguments[i])
+                i += 1
+            screens.append((name, kind, source, ratio, place, stretch))
         else:
             sys.exit(f"bake_pictures: unexpected argument {arguments[i]}")
     return pictures, stacks, screens
@@ -307,7 +315,7 @@ def Groups(baked, stacks, screens):
     """The pictures in the order they are stored: the first screen's, the stacks' members, the
     double-size ones, the screen pictures of each ratio."""
     members = {member for _, _, stackMembers in stacks for member, _ in stackMembers}
-    ratios = {name: ratio for name, _, _, ratio, _ in screens}
+    ratios = {name: ratio for name, _, _, ratio, _, _ in screens}
     double = [(name, picture) for name, picture in baked if name.endswith("@2x")]
     single = [(name, picture) for name, picture in baked if not name.endswith("@2x") and name not in ratios]
     groups = [[entry for entry in single if entry[0] not in members],
@@ -377,8 +385,8 @@ def Main(arguments):
     for name, size, members in stackArguments:
         pictures[name] = MakeStack(name, size, members, pictures)
         baked.append((name, pictures[name]))
-    for name, kind, source, ratio, place in screenArguments:
-        baked.append((name, MakeScreenPicture(pictures[source], ratio, place, kind)))
+    for name, kind, source, ratio, place, stretch in screenArguments:
+        baked.append((name, MakeScreenPicture(pictures[source], ratio, place, kind, stretch)))
     for name, picture in baked:
         _Write(os.path.join(outDir, name + ".raw"), picture.Bytes())
     WriteSources(outDir, baked, stackArguments, screenArguments)
