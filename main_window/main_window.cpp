@@ -49,6 +49,22 @@ GameControls GameControlsOf(const Controls& c)
     return game;
 }
 
+// The icon in the one size a screen of `ratio` shows it at, where the program has that size: as
+// designed at 100 %, made by the build at 125 % and 150 %, drawn at 200 %. Qt would otherwise make
+// that size as the window is first shown, smoothing a larger one down, and convert each size it
+// is given. On other screens it has both sizes to choose from.
+QIcon WindowIcon(qreal ratio)
+{
+    if (const ScreenPixels made = ScreenPicture(Artwork::Icon, ratio); !made.IsNull())
+        return QIcon(QPixmap::fromImage(made.pixels));
+    const auto drawn = [](PictureSize size) { return QPixmap::fromImage(BuiltInPicture(Artwork::Icon, size)); };
+    if (ratio == 1 || ratio == 2)
+        return QIcon(drawn(ratio == 2 ? PictureSize::Double : PictureSize::Single));
+    QIcon icon(drawn(PictureSize::Single));
+    icon.addPixmap(drawn(PictureSize::Double));
+    return icon;
+}
+
 } // namespace
 
 TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
@@ -62,16 +78,7 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    // At 125 % and 150 % the icon made for that screen, the one size Qt would otherwise make from
-    // the double-size icon, smoothing it down as the window is first shown.
-    if (const ScreenPixels made = ScreenPicture(Artwork::Icon, devicePixelRatioF()); !made.IsNull()) {
-        setWindowIcon(QIcon(QPixmap::fromImage(made.pixels)));
-    } else {
-        QIcon icon(QPixmap::fromImage(BuiltInPicture(Artwork::Icon)));
-        if (devicePixelRatioF() != 1) // the double-size pictures stay untouched on an unscaled screen
-            icon.addPixmap(QPixmap::fromImage(BuiltInPicture(Artwork::Icon, PictureSize::Double)));
-        setWindowIcon(icon);
-    }
+    setWindowIcon(WindowIcon(devicePixelRatioF()));
     // The window paints its green over all of itself; every control that names no font of its
     // own is given the default one by the inventory (see surface.h for why neither is set here).
     setAttribute(Qt::WA_OpaquePaintEvent);
