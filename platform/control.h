@@ -54,10 +54,15 @@ public:
     const QFont& TextFont() const
     {
         EnsureBundledFonts();
-        return this->font();
+        return m_textFont ? *m_textFont : this->font();
     }
 
 protected:
+    // A control that draws its own text keeps its font here rather than as the widget's: Qt
+    // resolves a widget's font against its parent's and tells it of the change, which cost the
+    // start-up of the window's 57 labels 0.15 million instructions, for a font only this control reads.
+    void SetTextFont(const QFont& font) { m_textFont = font; }
+
     Control(QWidget* parent, ControlKind kind, std::optional<AccessibleRole> role, TextDrawing text)
         : QtWidget(parent), PresentedControl(role), m_text(text)
     {
@@ -74,4 +79,5 @@ protected:
 
 private:
     TextDrawing m_text;
+    std::optional<QFont> m_textFont;
 };

@@ -3,6 +3,7 @@
 // Press, release and double-click rules of the graphic controls.
 #include "platform/graphic_control.h"
 
+#include "platform/device_pixels.h"
 #include "platform/double_click.h"
 #include "platform/error_handler.h"
 
@@ -72,6 +73,9 @@ QPoint DeviceOrigin(const QPainter& painter)
 
 void DrawDevicePixels(QPainter& painter, const QImage& pixels, QPoint at, QRect source)
 {
+    if (painter.deviceTransform().type() <= QTransform::TxScale &&
+        CopyOntoDevice(painter, pixels, DeviceOrigin(painter) + at, source))
+        return;
     // Drawn with a transform that only moves, the pixels are copied or blended as they are.
     const QTransform beyondWorld = painter.worldTransform().inverted() * painter.deviceTransform(); // the screen's scale and offset
     const QPoint origin = DeviceOrigin(painter);

@@ -37,7 +37,7 @@ Label::Label(QWidget* parent, QPoint position, const QString& caption, const QFo
 {
     QFont unkerned = font;
     unkerned.setKerning(false);
-    setFont(unkerned);
+    SetTextFont(unkerned);
     setGeometry(QRect(position, QSize(0, 0)));
     m_fitted = false; // measured when it is first shown
 }

@@ -3,7 +3,8 @@
 // Unpacking runs of pixels, sixteen pixels to a step, and putting them on a painter's pixels run by run.
 #include "platform/run_picture.h"
 
-#include <QPaintEngine>
+#include "platform/device_pixels.h"
+
 #include <QPainter>
 #include <cstring>
 #include <cwchar>
@@ -108,23 +109,12 @@ void PutRow(const RunPicture& picture, unsigned int k, unsigned int last, int fr
 
 bool DrawRunsOnDevice(QPainter& painter, const RunPicture& picture, QPoint at)
 {
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping() || painter.opacity() != 1 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    const std::optional<DevicePixels> device = PlainDevicePixels(painter, QRect(at, QSize(picture.width, picture.height)));
+    if (!device)
         return false;
-    QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    auto* image = static_cast<QImage*>(device);
-    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
-        !image->isDetached())
-        return false;
-    const QRect placed(at, QSize(picture.width, picture.height));
-    QRegion area = engine->systemClip();
-    area = area.isEmpty() ? QRegion(image->rect() & placed) : area & (image->rect() & placed);
-    uchar* const bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    for (const QRect& part : area) {
+    uchar* const bits = device->image->bits();
+    const qsizetype stride = device->image->bytesPerLine();
+    for (const QRect& part : device->area) {
         for (int y = part.top(); y <= part.bottom(); ++y) {
             const int row = y - at.y();
             auto* line = reinterpret_cast<unsigned int*>(bits + y * stride) + at.x();

@@ -127,7 +127,7 @@ TEST_F(ScaledScreen, FixedCaptionsShowWhatTheirFontDrawsAtThatScale)
         const Label& label = *item.label;
         SCOPED_TRACE(label.Caption().toStdString());
         EXPECT_TRUE(label.ShowsCaptionPicture()) << "no text to draw on the first screen";
-        QFont font = label.font();
+        QFont font = label.TextFont();
         font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
         const QFontMetrics metrics(font);
         int width = 0;
