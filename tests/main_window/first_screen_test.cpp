@@ -8,6 +8,7 @@
 #include "platform/font_setup.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
+#include "platform/panel.h"
 #include "platform/picture.h"
 #include "tests/support/bmp_reader.h"
 
@@ -186,4 +187,22 @@ TEST_F(FirstScreen, AMapWithAWhiteBottomLeftPixelShowsGreenWhereItIsWhite)
     EXPECT_EQ(shot.pixelColor(410, 700), kGreen) << "white bottom-left quarter";
     EXPECT_EQ(shot.pixelColor(1005, 8), kGreen) << "white top-right quarter";
     EXPECT_EQ(shot.pixelColor(410, 8), QColor(0, 0, 255));
+}
+
+// The window and the editor's panel paint their own colours, and an opaque label takes the colour
+// of what it lies on: the window's green, or the panel's face.
+TEST_F(FirstScreen, OpaqueLabelsShowTheColourOfWhatTheyLieOn)
+{
+    StartWith({{"ASSEN", 700, 200}});
+    OpenEditor();
+    const QImage shot = Screenshot();
+    const QColor face(240, 240, 240);
+    EXPECT_EQ(shot.pixelColor(7 + 300, 10 + 300), face) << "the panel's face";
+    const QRect name = Parts().Label47->geometry().translated(Parts().Panel16->pos()); // "Plaatsnaam"
+    EXPECT_GT(CountColour(shot, name, face), 10);
+    EXPECT_GT(CountColour(shot, name, QColor(0, 0, 0)), 10) << "its text";
+    EXPECT_EQ(CountColour(shot, name, kGreen), 0);
+    const QRect stop = Parts().Label41->geometry(); // "STOPPEN", on the window
+    EXPECT_GT(CountColour(shot, stop, kGreen), 10);
+    EXPECT_EQ(CountColour(shot, stop, face), 0);
 }
