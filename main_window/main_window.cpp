@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kClientWidth = 1015;
 constexpr int kClientHeight = 711;
-const QColor kBackground(0, 128, 0);
+const QColor kBackground(0, 128, 0); // the window's green
 
 GameControls GameControlsOf(const Controls& c)
 {
@@ -142,7 +142,7 @@ void TForm1::FillPlaceList()
 
 QColor TForm1::SurfaceColour() const { return kBackground; }
 
-void TForm1::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), kBackground); }
+void TForm1::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), SurfaceColour()); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -19,7 +19,7 @@ QColor Panel::SurfaceColour() const { return kButtonFace; }
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kButtonFace);
+    painter.fillRect(rect(), SurfaceColour());
     const int right = width() - 1;
     const int bottom = height() - 1;
     painter.setPen(kButtonHighlight);
