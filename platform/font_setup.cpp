@@ -16,7 +16,7 @@ namespace {
 
 // fontconfig's own functions, found in the copy the toolkit has loaded. The program does not link
 // fontconfig itself: a library it names is searched before the C library for every symbol the
-// process binds at start-up, which cost the start 0.4 million instructions.
+// process binds at start-up, which cost the start 0.56 million instructions.
 template <typename Function>
 Function* Fontconfig(const char* name)
 {
