@@ -61,14 +61,11 @@ Art ArtOf(Artwork artwork, qreal ratio)
     return {BuiltInPicture(artwork), BuiltInPicture(artwork, PictureSize::Double), ScreenPicture(artwork, ratio)};
 }
 
-Picture* NewPicture(QWidget* parent, QRect geometry, const Art& art, Stretch stretch = Stretch::No,
-                    SeeThrough seeThrough = SeeThrough::No, bool prepared = false)
+// An opaque built-in picture, already as it is drawn: the space bar comes stretched by the build.
+Picture* NewPicture(QWidget* parent, QRect geometry, const Art& art, Stretch stretch = Stretch::No)
 {
-    auto* picture = new Picture(parent, geometry, stretch, seeThrough);
-    if (prepared)
-        picture->SetPreparedPicture(art.single, art.twice);
-    else
-        picture->SetPicture(art.single, art.twice);
+    auto* picture = new Picture(parent, geometry, stretch, SeeThrough::No);
+    picture->SetPreparedPicture(art.single, art.twice);
     if (!art.onScreen.IsNull())
         picture->AddScreenPixels(art.onScreen);
     return picture;
@@ -172,7 +169,7 @@ void CreateControls(QWidget* form, Controls& c)
     CaptionedButtonControls(form, c, kEditorButton, {428, 14}, {437, 19}, button);
     SetButtonShown(c, kEditorButton, false);
     // The button stretched into the space bar, as the build stretched it for every screen.
-    c.Image45 = NewPicture(form, {64, 392, 181, 23}, ArtOf(Artwork::SpaceBar, ratio), Stretch::Yes, SeeThrough::No, true);
+    c.Image45 = NewPicture(form, {64, 392, 181, 23}, ArtOf(Artwork::SpaceBar, ratio), Stretch::Yes);
 
     c.Image2 = Stage(form, 1);
     c.Label56 = new Label(form, {275, 184}, "", SansSerifFont(19, Weight::Bold), kWindowText, Background::Transparent);
