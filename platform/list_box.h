@@ -5,13 +5,21 @@
 
 #include "platform/control.h"
 
-#include <QListWidget>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
-class ListBox : public Control<QListWidget> {
+class QListWidget;
+
+// The control holds the texts and the selection; the Qt list that shows them is made when the
+// control is first shown. The editor's list starts hidden, and making a Qt list at start-up cost
+// more instructions and memory than any other control of the window. The Qt list lies in the
+// control's place, beside it in the same parent: clicks, keys and the focus go to it, and screen
+// readers meet it as Qt presents it, while the control itself is only its place.
+class ListBox : public Control<QWidget> {
 public:
     ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight);
+    ~ListBox() override;
 
     // Runs when the user selects an item with the mouse or moves the selection with the keyboard;
     // never when code sets the selection or an item's text.
@@ -23,21 +31,28 @@ public:
     void SetItemText(int index, const QString& text);
 
     // The selected item's index, or -1 when none is selected.
-    int ItemIndex() const { return currentRow(); }
+    int ItemIndex() const;
     void SetItemIndex(int index);
+
+    // The Qt list that shows the items; none until the control is first shown.
+    QListWidget* View() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void MakeItems();
+    class List;
+    void MakeView();
 
     std::function<void()> m_onClick;
     int m_itemCount;
-    // Until the list is first shown or an item is selected, the items are these texts alone:
-    // the list starts hidden, and its items would cost more to make than the rest of it.
+    int m_itemHeight;
+    // Until the view is made: the items' texts and the selected index.
     QStringList m_texts;
-    bool m_itemsMade = false;
+    int m_index = -1;
+    QPointer<List> m_view;
 };

@@ -11,6 +11,7 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 
+#include <QListWidget>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
@@ -159,7 +160,7 @@ void WindowTest::Klaar() { ClickOn(Parts().Label51); }
 
 QPoint WindowTest::ListItem(int index) const
 {
-    const ListBox* list = Parts().ListBox1;
+    const QListWidget* list = Parts().ListBox1->View();
     return list->mapTo(list->window(), list->visualItemRect(list->item(index)).center() + list->viewport()->pos());
 }
 
