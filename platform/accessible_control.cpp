@@ -301,7 +301,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* group = dynamic_cast<AccessibleGroup*>(object))
         return NewAccessibleGroupObject(group);
-    if (auto* field = dynamic_cast<Edit*>(object))
+    if (Edit* field = Edit::OfLine(object))
         return NewAccessibleField(field);
     if (!object || !object->isWidgetType() || !PresentedByPlatform(static_cast<QWidget*>(object)))
         return nullptr;

@@ -9,12 +9,13 @@
 #include "platform/edit.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace {
 
 class FieldObject : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit FieldObject(Edit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit FieldObject(Edit* field) : QAccessibleWidget(field->Line(), QAccessible::EditableText), m_field(field) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -27,6 +28,8 @@ public:
     {
         if (kind == QAccessible::Value)
             return Field()->text();
+        if (kind == QAccessible::Name)
+            return m_field->accessibleName();
         return QAccessibleWidget::text(kind);
     }
 
@@ -93,7 +96,7 @@ public:
     {
         if (offset < 0 || offset >= characterCount() || !Field()->isVisible())
             return {};
-        Edit* field = Field();
+        QLineEdit* field = Field();
         const int caret = field->cursorPosition();
         field->setCursorPosition(offset);
         const QRect before = CaretRect();
@@ -113,8 +116,10 @@ public:
     void scrollToSubstring(int, int) override {}
 
 private:
-    Edit* Field() const { return static_cast<Edit*>(widget()); }
-    QRect CaretRect() const { return Field()->CaretRect(); }
+    QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+    QRect CaretRect() const { return m_field->CaretRect(); }
+
+    Edit* m_field; // the field whose line edit this is: it carries the name
 };
 
 } // namespace

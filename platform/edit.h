@@ -3,14 +3,18 @@
 // A one-line edit field with a change event on every change of its text, by typing or by code.
 #pragma once
 
-#include "platform/control.h"
+#include "platform/viewed_control.h"
 
-#include <QLineEdit>
+#include <QString>
 #include <functional>
+
+class QLineEdit;
 
 enum class CharCase { AsTyped, Upper };
 
-class Edit : public Control<QLineEdit> {
+// Its view, a Qt line edit, is made when it is first shown (viewed_control.h); until then the
+// control keeps the text.
+class Edit : public ViewedControl {
 public:
     // Upper: typed and pasted letters become capitals where Windows-1252 has them; characters the
     // code page lacks cannot be entered at all (a name can only hold what the place file can store).
@@ -21,10 +25,22 @@ public:
 
     // Setting the text the field already holds is no change.
     void SetText(const QString& text);
-    QString Text() const { return text(); }
-    // Where the caret is drawn, in the field's coordinates.
-    QRect CaretRect() const { return cursorRect(); }
+    QString Text() const;
+    // Where the caret is drawn, in the line edit's coordinates; none before it is made.
+    QRect CaretRect() const;
+
+    // The Qt line edit that shows and takes the text; none until the control is first shown.
+    QLineEdit* Line() const;
+    // The field whose line edit `object` is, if it is one.
+    static Edit* OfLine(const QObject* object);
+
+protected:
+    QWidget* NewView() override;
 
 private:
+    class TypedLine;
+
     std::function<void()> m_onChange;
+    CharCase m_charCase;
+    QString m_text; // until the view is made
 };

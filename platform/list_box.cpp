@@ -4,7 +4,6 @@
 #include "platform/list_box.h"
 
 #include "platform/error_handler.h"
-#include "platform/font_setup.h"
 #include "platform/system_colours.h"
 
 #include <QKeyEvent>
@@ -45,9 +44,9 @@ public:
 } // namespace
 
 // The Qt list that shows the items: the owner's click event for the user's own selections.
-class ListBox::List : public QListWidget {
+class ListBox::Items : public QListWidget {
 public:
-    List(ListBox* owner, int itemHeight) : QListWidget(owner->parentWidget()), m_owner(owner)
+    Items(ListBox* owner, int itemHeight) : QListWidget(owner->parentWidget()), m_owner(owner)
     {
         QPalette colours = palette();
         colours.setColor(QPalette::Window, kButtonFace); // its frame's shades, as on the face it lies on
@@ -92,97 +91,46 @@ private:
 };
 
 ListBox::ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight)
-    : Control(parent, ControlKind::Windowed, AccessibleRole::Decoration, TextDrawing::ByQt),
-      m_itemCount(itemCount), m_itemHeight(itemHeight), m_texts(itemCount)
+    : ViewedControl(parent, geometry), m_itemCount(itemCount), m_itemHeight(itemHeight), m_texts(itemCount)
 {
-    setGeometry(geometry);
-    setAttribute(Qt::WA_TransparentForMouseEvents); // clicks go to the view beneath
-    setFocusPolicy(Qt::StrongFocus);                // a place in the tab order, which the view takes
 }
 
-// The view goes with the control; it may have gone first, as its parent deletes its children in
-// their stacking order.
-ListBox::~ListBox() { delete m_view; }
+QListWidget* ListBox::List() const { return static_cast<QListWidget*>(View()); }
 
-QListWidget* ListBox::View() const { return m_view; }
+QWidget* ListBox::NewView()
+{
+    auto* items = new Items(this, m_itemHeight);
+    items->addItems(std::exchange(m_texts, {}));
+    if (m_index >= 0)
+        items->setCurrentRow(m_index);
+    return items;
+}
 
 QString ListBox::ItemText(int index) const
 {
-    if (!m_view)
+    if (!List())
         return index >= 0 && index < m_itemCount ? m_texts.at(index) : QString();
-    const QListWidgetItem* entry = m_view->item(index);
+    const QListWidgetItem* entry = List()->item(index);
     return entry ? entry->text() : QString();
 }
 
 void ListBox::SetItemText(int index, const QString& text)
 {
-    if (!m_view) {
+    if (!List()) {
         if (index >= 0 && index < m_itemCount)
             m_texts[index] = text;
-    } else if (QListWidgetItem* entry = m_view->item(index)) {
+    } else if (QListWidgetItem* entry = List()->item(index)) {
         entry->setText(text);
     }
 }
 
-int ListBox::ItemIndex() const { return m_view ? m_view->currentRow() : m_index; }
+int ListBox::ItemIndex() const { return List() ? List()->currentRow() : m_index; }
 
 void ListBox::SetItemIndex(int index)
 {
     const int chosen = index >= 0 && index < m_itemCount ? index : -1;
-    if (m_view)
-        m_view->setCurrentRow(chosen);
+    if (List())
+        List()->setCurrentRow(chosen);
     else
         m_index = chosen;
-}
-
-void ListBox::MakeView()
-{
-    if (m_view)
-        return;
-    m_view = new List(this, m_itemHeight);
-    m_view->setGeometry(geometry());
-    m_view->setFont(font());
-    m_view->stackUnder(this);
-    m_view->addItems(std::exchange(m_texts, {}));
-    if (m_index >= 0)
-        m_view->setCurrentRow(m_index);
-    QWidget::setTabOrder(this, m_view);
-    setFocusProxy(m_view);
-}
-
-// The bundled fonts are there by now (Control), so the items are laid out in the font they are
-// drawn in.
-void ListBox::showEvent(QShowEvent* event)
-{
-    MakeView();
-    m_view->show();
-    QWidget::showEvent(event);
-}
-
-void ListBox::hideEvent(QHideEvent* event)
-{
-    if (isHidden() && m_view) // hidden itself, not with its parent
-        m_view->hide();
-    QWidget::hideEvent(event);
-}
-
-void ListBox::moveEvent(QMoveEvent* event)
-{
-    if (m_view)
-        m_view->move(pos());
-    QWidget::moveEvent(event);
-}
-
-void ListBox::resizeEvent(QResizeEvent* event)
-{
-    if (m_view)
-        m_view->resize(size());
-    QWidget::resizeEvent(event);
-}
-
-void ListBox::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange && m_view)
-        m_view->setFont(font());
-    QWidget::changeEvent(event);
 }

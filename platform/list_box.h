@@ -3,23 +3,18 @@
 // A list box of a fixed number of text items with a fixed item height.
 #pragma once
 
-#include "platform/control.h"
+#include "platform/viewed_control.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <functional>
 
 class QListWidget;
 
-// The control holds the texts and the selection; the Qt list that shows them is made when the
-// control is first shown. The editor's list starts hidden, and making a Qt list at start-up cost
-// more instructions and memory than any other control of the window. The Qt list lies in the
-// control's place, beside it in the same parent: clicks, keys and the focus go to it, and screen
-// readers meet it as Qt presents it, while the control itself is only its place.
-class ListBox : public Control<QWidget> {
+// Its view, a Qt list, is made when it is first shown (viewed_control.h); until then the control
+// keeps the texts and the selection.
+class ListBox : public ViewedControl {
 public:
     ListBox(QWidget* parent, QRect geometry, int itemCount, int itemHeight);
-    ~ListBox() override;
 
     // Runs when the user selects an item with the mouse or moves the selection with the keyboard;
     // never when code sets the selection or an item's text.
@@ -35,18 +30,13 @@ public:
     void SetItemIndex(int index);
 
     // The Qt list that shows the items; none until the control is first shown.
-    QListWidget* View() const;
+    QListWidget* List() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    QWidget* NewView() override;
 
 private:
-    class List;
-    void MakeView();
+    class Items;
 
     std::function<void()> m_onClick;
     int m_itemCount;
@@ -54,5 +44,4 @@ private:
     // Until the view is made: the items' texts and the selected index.
     QStringList m_texts;
     int m_index = -1;
-    QPointer<List> m_view;
 };

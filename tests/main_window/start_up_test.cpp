@@ -62,29 +62,33 @@ TEST_F(StartUp, AFileThatCanNeitherBeOpenedNorCreatedGivesTwoErrorsAndTheInitial
     EXPECT_FALSE(m_folder.Exists("plaatsen.dat"));
 }
 
-// The first screen draws no text, so no font is read; the editor's fields, made before there was
-// a font, lay out their text in the bundled face once the editor opens, even while still empty.
+// The first screen draws no text, so no font is read, and makes no Qt widget for the editor's
+// fields and list; those are made once the editor opens, and lay out their text in the bundled
+// face, even while still empty.
 TEST_F(StartUp, TheFirstScreenReadsNoFontAndTheEditorsFieldsLayOutInTheBundledFace)
 {
     if (QFontDatabase::families().contains("Liberation Sans"))
         GTEST_SKIP() << "an earlier test in this process drew text; ctest runs each test on its own";
     StartWith({}); // no place: the name field stays empty when the editor opens
     EXPECT_FALSE(QFontDatabase::families().contains("Liberation Sans"));
+    EXPECT_FALSE(Parts().Edit3->Line() || Parts().Edit6->Line() || Parts().ListBox1->List());
     OpenEditor();
     EXPECT_TRUE(QFontDatabase::families().contains("Liberation Sans"));
     // The fields and the list name no font of their own, so they have the window's default one.
     for (const QWidget* control : std::initializer_list<const QWidget*>{Parts().Edit3, Parts().Edit6, Parts().ListBox1})
         EXPECT_EQ(control->font(), SansSerifFont(11));
-    for (Edit* field : {Parts().Edit3, Parts().Edit6}) {
+    for (const Edit* field : {Parts().Edit3, Parts().Edit6}) {
+        QLineEdit* line = field->Line();
+        ASSERT_TRUE(line);
         QLineEdit madeWithTheFont(Parts().Panel16); // beside it, as it would be made now
-        madeWithTheFont.setFont(field->font());
-        madeWithTheFont.setGeometry(field->geometry());
-        madeWithTheFont.setText(field->text());
-        madeWithTheFont.setCursorPosition(field->cursorPosition());
+        madeWithTheFont.setFont(line->font());
+        madeWithTheFont.setGeometry(line->geometry());
+        madeWithTheFont.setText(line->text());
+        madeWithTheFont.setCursorPosition(line->cursorPosition());
         madeWithTheFont.show();
-        field->grab(); // each places its text as it paints
+        line->grab(); // each places its text as it paints
         madeWithTheFont.grab();
-        EXPECT_EQ(field->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+        EXPECT_EQ(line->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
                   madeWithTheFont.inputMethodQuery(Qt::ImCursorRectangle).toRect());
     }
 }

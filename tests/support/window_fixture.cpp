@@ -160,7 +160,7 @@ void WindowTest::Klaar() { ClickOn(Parts().Label51); }
 
 QPoint WindowTest::ListItem(int index) const
 {
-    const QListWidget* list = Parts().ListBox1->View();
+    const QListWidget* list = Parts().ListBox1->List();
     return list->mapTo(list->window(), list->visualItemRect(list->item(index)).center() + list->viewport()->pos());
 }
 

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The edit field in a shown window: one change per typed key, capitals, refused characters,
-// pasting, and no change for the text it already holds.
+// pasting, and no change for the text it already holds; and a field not shown yet, which holds
+// its text all the same and has no line edit yet.
 #include "platform/edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,8 +27,20 @@ protected:
             m_seen.push_back(m_name->Text());
         });
     }
-    // One key as the keyboard delivers it, whatever its character.
-    void Type(const QString& character) { QTest::sendKeyEvent(QTest::Click, m_name, Qt::Key_unknown, character, Qt::NoModifier); }
+    // One key as the keyboard delivers it to the window, whatever its character.
+    void Type(const QString& character)
+    {
+        QTest::sendKeyEvent(QTest::Click, m_window.windowHandle(), Qt::Key_unknown, character, Qt::NoModifier);
+    }
+    void Keys(const char* typed)
+    {
+        for (const char* key = typed; *key; ++key)
+            QTest::keyClick(m_window.windowHandle(), *key);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(m_window.windowHandle(), key, modifiers);
+    }
 
     QWidget m_window;
     Edit* m_name = new Edit(&m_window, {12, 12, 205, 21}, CharCase::Upper);
@@ -38,7 +52,7 @@ protected:
 
 TEST_F(EditField, EachTypedKeyIsOneChangeInCapitals)
 {
-    QTest::keyClicks(m_name, "ede");
+    Keys("ede");
     EXPECT_EQ(m_name->Text(), "EDE");
     EXPECT_EQ(m_changes, 3);
     EXPECT_EQ(m_seen, QStringList({"E", "ED", "EDE"})) << "each change sees the rewritten text";
@@ -68,10 +82,10 @@ TEST_F(EditField, TypedCharactersBecomeCapitalsOrStayOut)
 
 TEST_F(EditField, ARefusedCharacterLeavesTheCursorWhereItWas)
 {
-    QTest::keyClicks(m_name, "ac");
-    QTest::keyClick(m_name, Qt::Key_Left);
+    Keys("ac");
+    Key(Qt::Key_Left);
     Type(QString::fromUtf8("ł"));
-    QTest::keyClicks(m_name, "b");
+    Keys("b");
     EXPECT_EQ(m_name->Text(), "ABC");
     EXPECT_EQ(m_changes, 3);
 }
@@ -79,7 +93,7 @@ TEST_F(EditField, ARefusedCharacterLeavesTheCursorWhereItWas)
 TEST_F(EditField, PastedTextComesInCapitalsAsOneChange)
 {
     QGuiApplication::clipboard()->setText(QString::fromUtf8("den\thaag łódź"));
-    QTest::keyClick(m_name, Qt::Key_V, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(m_name->Text(), QString::fromUtf8("DENHAAG ÓD")); // ł and ź (capital Ź) are not in the page
     EXPECT_EQ(m_changes, 1);
 }
@@ -101,7 +115,39 @@ TEST_F(EditField, AFieldAsTypedKeepsTheCase)
     Edit* number = new Edit(&m_window, {12, 40, 41, 21}, CharCase::AsTyped);
     int changes = 0;
     number->SetOnChange([&changes] { ++changes; });
-    QTest::keyClicks(number, "ab");
+    number->show();
+    number->setFocus();
+    Keys("ab");
     EXPECT_EQ(number->Text(), "ab");
     EXPECT_EQ(changes, 2);
+}
+
+// A field that has not been shown yet holds its text, rewritten and with its change events, and
+// shows it once it is shown.
+TEST(HiddenField, KeepsItsTextUntilShown)
+{
+    QWidget window;
+    window.resize(240, 80);
+    auto* name = new Edit(&window, {12, 12, 205, 21}, CharCase::Upper);
+    name->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int changes = 0;
+    name->SetOnChange([&changes] { ++changes; });
+    name->SetText(QString::fromUtf8("den haag łódź"));
+    EXPECT_EQ(name->Text(), QString::fromUtf8("DEN HAAG ÓD"));
+    name->SetText(QString::fromUtf8("Den Haag ód")); // held so already
+    name->SetText("");
+    EXPECT_EQ(changes, 2);
+    name->SetText("ede");
+    EXPECT_FALSE(name->Line()) << "no line edit is made for a field not yet shown";
+
+    name->show();
+    ASSERT_TRUE(name->Line());
+    EXPECT_TRUE(name->Line()->isVisible());
+    EXPECT_EQ(name->Line()->text(), "EDE");
+    EXPECT_EQ(name->Line()->geometry(), name->geometry()) << "the line edit lies in the field's place";
+    EXPECT_EQ(changes, 3) << "showing the text it holds is no change";
+    name->hide();
+    EXPECT_FALSE(name->Line()->isVisible()) << "hiding the field hides its line edit";
 }

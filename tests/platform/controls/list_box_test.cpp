@@ -20,7 +20,7 @@ protected:
         m_window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
         m_list->SetOnClick([this] { m_clicksSeen.push_back(m_list->ItemIndex()); });
-        m_view = m_list->View();
+        m_view = m_list->List();
         ASSERT_TRUE(m_view);
     }
     // The middle of item `index` in window coordinates.
@@ -131,10 +131,10 @@ TEST(HiddenList, KeepsItsTextsAndSelectionUntilShown)
     list->SetItemIndex(199);
     EXPECT_EQ(list->ItemIndex(), 199);
     list->SetItemText(1, "EDE");
-    EXPECT_FALSE(list->View()) << "no Qt list is made for a list not yet shown";
+    EXPECT_FALSE(list->List()) << "no Qt list is made for a list not yet shown";
 
     list->show();
-    const QListWidget* view = list->View();
+    const QListWidget* view = list->List();
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->isVisible());
     ASSERT_EQ(view->count(), 200);
