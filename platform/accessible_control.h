@@ -3,7 +3,8 @@
 
 // The accessible objects of the platform's controls, as accessibility clients read them: each
 // control by its face (role, name, text, state), buttons with a press action and the spinner with
-// its value and steps. The edit fields and the list keep Qt's own.
+// its value and steps. The views of the edit fields and the list are met as Qt's line edit (with
+// the field's text object, accessible_field.h) and Qt's list.
 #pragma once
 
 #include "platform/accessible_face.h"

@@ -43,9 +43,9 @@ const AccessibleFace* DefaultFace(const QWidget* control)
         return all;
     }();
     const auto* platformControl = dynamic_cast<const PresentedControl*>(control);
-    if (!platformControl || !platformControl->DefaultRole())
+    if (!platformControl)
         return nullptr;
-    return &faces[size_t(*platformControl->DefaultRole())];
+    return &faces[size_t(platformControl->DefaultRole())];
 }
 
 // The entry of `control`, made by its kind's default if it has none yet. The platform's controls

@@ -5,7 +5,8 @@
 // control can leave a duty out:
 // - it is stacked as it is created (stacking.h);
 // - a screen reader meets it through the platform's own object, by the face its window gives it
-//   and until then by the role named here, or through Qt's (the edit fields, the list);
+//   and until then by the role named here (a control whose Qt widget is its view meets it there:
+//   viewed_control.h);
 // - its face is forgotten when it is destroyed;
 // - SetShown tells screen readers before it shows or hides the control;
 // - the bundled fonts are there before its text is measured or drawn: by TextFont() for a
@@ -22,20 +23,20 @@
 #include <optional>
 
 // Who lays out and draws a control's text: the control itself (by TextFont(); also a control
-// without text), or Qt (an edit field, a list).
+// without text), or Qt (the view of an edit field or a list).
 enum class TextDrawing { ByControl, ByQt };
 
 // How a screen reader meets a control of the platform before its window describes it.
 class PresentedControl {
 public:
-    // The role of the platform's own object; none: the control keeps Qt's object.
-    std::optional<AccessibleRole> DefaultRole() const { return m_role; }
+    // The role of the platform's own object.
+    AccessibleRole DefaultRole() const { return m_role; }
 
 protected:
-    explicit PresentedControl(std::optional<AccessibleRole> role) : m_role(role) {}
+    explicit PresentedControl(AccessibleRole role) : m_role(role) {}
 
 private:
-    std::optional<AccessibleRole> m_role;
+    AccessibleRole m_role;
 };
 
 // The duties' work, the same for every Qt class.
@@ -63,7 +64,7 @@ protected:
     // start-up of the window's 57 labels 0.15 million instructions, for a font only this control reads.
     void SetTextFont(const QFont& font) { m_textFont = font; }
 
-    Control(QWidget* parent, ControlKind kind, std::optional<AccessibleRole> role, TextDrawing text)
+    Control(QWidget* parent, ControlKind kind, AccessibleRole role, TextDrawing text)
         : QtWidget(parent), PresentedControl(role), m_text(text)
     {
         BeginControl(this, kind);

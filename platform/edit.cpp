@@ -4,7 +4,6 @@
 #include "platform/edit.h"
 
 #include "platform/error_handler.h"
-#include "platform/system_colours.h"
 #include "platform/text_code_page.h"
 
 #include <QLineEdit>
@@ -51,11 +50,6 @@ class Edit::TypedLine : public QLineEdit {
 public:
     explicit TypedLine(Edit* owner) : QLineEdit(owner->parentWidget()), m_owner(owner)
     {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, kButtonFace); // its frame's shades, as on the face it lies on
-        colours.setColor(QPalette::Base, kWindowColour);
-        colours.setColor(QPalette::Text, kWindowText);
-        setPalette(colours);
         if (owner->m_charCase == CharCase::Upper)
             setValidator(new UpperCaseValidator(this));
         setText(owner->m_text);

@@ -4,7 +4,6 @@
 #include "platform/list_box.h"
 
 #include "platform/error_handler.h"
-#include "platform/system_colours.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -48,11 +47,6 @@ class ListBox::Items : public QListWidget {
 public:
     Items(ListBox* owner, int itemHeight) : QListWidget(owner->parentWidget()), m_owner(owner)
     {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, kButtonFace); // its frame's shades, as on the face it lies on
-        colours.setColor(QPalette::Base, kWindowColour);
-        colours.setColor(QPalette::Text, kWindowText);
-        setPalette(colours);
         setSelectionMode(QAbstractItemView::SingleSelection);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

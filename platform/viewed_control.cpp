@@ -3,6 +3,8 @@
 // The control's view made at its first show, and kept in its place from then on.
 #include "platform/viewed_control.h"
 
+#include "platform/system_colours.h"
+
 ViewedControl::ViewedControl(QWidget* parent, QRect geometry)
     : Control(parent, ControlKind::Windowed, AccessibleRole::Decoration, TextDrawing::ByQt)
 {
@@ -21,6 +23,11 @@ bool ViewedControl::event(QEvent* event)
     case QEvent::Show:
         if (!m_view) {
             m_view = NewView();
+            QPalette colours = m_view->palette();
+            colours.setColor(QPalette::Window, kButtonFace); // its frame's shades, as on the face it lies on
+            colours.setColor(QPalette::Base, kWindowColour);
+            colours.setColor(QPalette::Text, kWindowText);
+            m_view->setPalette(colours);
             m_view->setGeometry(geometry());
             m_view->setFont(font());
             m_view->stackUnder(this);

@@ -6,7 +6,7 @@
 // The control holds its state until then. The view lies in the control's place, beside it in the
 // same parent and just beneath it, and the control lets the mouse through to it: clicks, the
 // focus and so keys go to the view, which takes the control's place in the tab order, has its
-// font and is shown and hidden with it. Screen readers meet the view; the control is only its place.
+// font and a text field's system colours, and is shown and hidden with it. Screen readers meet the view; the control is only its place.
 #pragma once
 
 #include "platform/control.h"
