@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <utility>
 
 namespace {
 
@@ -52,7 +53,7 @@ public:
     {
         if (owner->m_charCase == CharCase::Upper)
             setValidator(new UpperCaseValidator(this));
-        setText(owner->m_text);
+        setText(std::exchange(owner->m_text, {}));
         // Qt may report a change whose rewritten text equals the text before it (a refused
         // character); only a real difference from the last reported text is a change.
         connect(this, &QLineEdit::textChanged, this, [this, reported = text()](const QString& now) mutable {

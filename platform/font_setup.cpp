@@ -3,10 +3,8 @@
 // An empty fontconfig configuration, filled only with the program's own fonts once text needs them.
 #include "platform/font_setup.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QResource>
 #include <dlfcn.h>
 #include <utility>
@@ -64,11 +62,4 @@ void EnsureBundledFonts()
         return;
     for (const char* path : std::exchange(Pending(), {}))
         AddFont(path);
-    // A text field lays out its text as it is made, before any text is drawn: with no font yet,
-    // the toolkit's placeholder. Laying it out again puts it in the font it is drawn in.
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-            QEvent change(QEvent::FontChange);
-            QCoreApplication::sendEvent(field, &change);
-        }
 }

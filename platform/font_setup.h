@@ -14,5 +14,5 @@
 void UseOnlyBundledFonts(std::initializer_list<const char*> resourcePaths);
 
 // Adds the noted font files unless they are added already. Every control calls it before it
-// measures or draws text; text fields that laid out their text before are laid out again.
+// measures or draws text, and before the Qt widget that draws its text is made (viewed_control.h).
 void EnsureBundledFonts();
