@@ -314,6 +314,7 @@ void InstallAccessibleFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        WatchAccessibleClients();
         return true;
     }();
     (void)installed;

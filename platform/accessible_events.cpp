@@ -10,7 +10,8 @@
 #include "platform/accessible_news.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
@@ -104,7 +105,6 @@ struct Tracker {
     std::unordered_map<QAccessibleInterface*, std::optional<Shown>> told;
     bool sweepPending = false;
     ActivationWatch watch;
-    bool watching = false;
 };
 
 Tracker& Tracked()
@@ -113,12 +113,32 @@ Tracker& Tracked()
     return tracker;
 }
 
+// Clients learn which window is active only as it becomes active. The connection to the clients
+// comes up from the event loop, so a window manager can activate the window first; that
+// activation reached no client, and a screen reader that was waiting for the window would stay
+// silent. The active window is told once more when the connection is up.
+void TellActiveWindow()
+{
+    QWidget* window = QApplication::activeWindow();
+    if (!window || !QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* object = QAccessible::queryAccessibleInterface(window)) {
+        QAccessible::State changed;
+        changed.active = true;
+        QAccessibleStateChangeEvent event(object, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void ActivationWatch::accessibilityActiveChanged(bool active)
 {
     for (auto& entry : Tracked().told)
         entry.second.reset();
-    if (active)
-        CompleteAccessibleFaces();
+    if (!active)
+        return;
+    CompleteAccessibleFaces();
+    // Qt tells its observers before it has made what sends the events: from the event loop.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &TellActiveWindow, Qt::QueuedConnection);
 }
 
 std::vector<QAccessibleInterface*> TrackedObjects()
@@ -174,14 +194,8 @@ void NoteAccessibleChange()
     QMetaObject::invokeMethod(QCoreApplication::instance(), &Sweep, Qt::QueuedConnection);
 }
 
-void TrackAccessible(QAccessibleInterface* object)
-{
-    Tracker& tracker = Tracked();
-    if (!tracker.watching) {
-        QAccessible::installActivationObserver(&tracker.watch);
-        tracker.watching = true;
-    }
-    tracker.told.emplace(object, std::nullopt);
-}
+void WatchAccessibleClients() { QAccessible::installActivationObserver(&Tracked().watch); }
+
+void TrackAccessible(QAccessibleInterface* object) { Tracked().told.emplace(object, std::nullopt); }
 
 void UntrackAccessible(QAccessibleInterface* object) { Tracked().told.erase(object); }

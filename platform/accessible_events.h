@@ -12,6 +12,9 @@ class QAccessibleInterface;
 // nothing while no accessibility client is active, so start-up without one pays nothing.
 void NoteAccessibleChange();
 
+// Follows accessibility clients coming and going; once, before the first control is made.
+void WatchAccessibleClients();
+
 // Our accessible objects are tracked while they live.
 void TrackAccessible(QAccessibleInterface* object);
 void UntrackAccessible(QAccessibleInterface* object);
