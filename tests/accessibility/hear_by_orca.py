@@ -81,6 +81,7 @@ def private_home(root):
 KEY_ECHO = {"insert", "slash", "divide", "minus", "dash", "subtract"}
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]")
+EVENT_TAKEN = "EVENT MANAGER: Queueing "  # after the line's time stamp
 
 
 class Orca:
@@ -88,6 +89,7 @@ class Orca:
 
     def __init__(self, environment, prefs, log_path):
         self.spoken = []
+        self.events = []  # the events Orca queued, for the report of a failure
         self.log = open(log_path, "w")
         master, slave = pty.openpty()
         tty.setraw(slave)
@@ -114,6 +116,8 @@ class Orca:
                 match = SPOKEN.search(text)
                 if match:
                     self.spoken.append(match.group(1))
+                elif text.startswith(EVENT_TAKEN, 18):
+                    self.events.append(text[18 + len(EVENT_TAKEN):].strip())
 
     def mark(self):
         return len(self.spoken)
@@ -423,6 +427,10 @@ def main():
         print("FAIL:", failure, file=sys.stderr)
         if orca is not None:
             print("Orca's log: %s; the last it said: %r" % (log_path, orca.spoken[-15:]), file=sys.stderr)
+            print("the last events Orca took in: %r" % orca.events[-8:], file=sys.stderr)
+        if process is not None:
+            print("the game: %s" % ("running" if process.poll() is None else "ended with %d" % process.returncode),
+                  file=sys.stderr)
         return 1
     finally:
         if process is not None and process.poll() is None:
