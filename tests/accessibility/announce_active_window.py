@@ -17,36 +17,14 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 from gi.repository import Gio, GLib
 
-from test_places import write_place_file
+from play_by_accessibility import Failure, wait_for
+from test_places import fill_play_folder
 
 DEADLINE = 30.0  # seconds for the window manager, the game's window and the announcement
-
-
-class Failure(Exception):
-    pass
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def wait_for(what, probe):
-    end = time.monotonic() + DEADLINE
-    while True:
-        pump()
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(0.02)
 
 
 def xprop(*arguments):
@@ -80,9 +58,7 @@ def main():
             return 77
     game, assets = sys.argv[1], sys.argv[2]
     folder = tempfile.mkdtemp(prefix="vendrimo-activation-")
-    write_place_file(folder)
-    for picture in ("kaartnedplaatsen.bmp", "kaartnedzonderplaatsen.bmp"):
-        shutil.copy(os.path.join(assets, picture), folder)
+    fill_play_folder(folder, assets)
     heard = []
 
     def on_activate(event):
@@ -97,18 +73,18 @@ def main():
     window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     process = None
     try:
-        wait_for("the window manager", lambda: "window id" in xprop("-root", "_NET_SUPPORTING_WM_CHECK"))
+        wait_for("the window manager", lambda: "window id" in xprop("-root", "_NET_SUPPORTING_WM_CHECK"), DEADLINE)
         os.kill(launcher, signal.SIGSTOP)
         try:
             process = subprocess.Popen([game], cwd=folder, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                                                      QT_QPA_PLATFORM="xcb"))
-            wait_for("the window manager to activate the game's window", game_window_active)
+            wait_for("the window manager to activate the game's window", game_window_active, DEADLINE)
             if game_on_bus():
                 raise Failure("the game reached the accessibility bus while its launcher was held")
         finally:
             os.kill(launcher, signal.SIGCONT)
-        wait_for("the game on the bus", game_on_bus)
-        wait_for("the window's activation to be announced", lambda: heard)
+        wait_for("the game on the bus", game_on_bus, DEADLINE)
+        wait_for("the window's activation to be announced", lambda: heard, DEADLINE)
         if not heard[0]:
             raise Failure("the window was announced as activated, but its state is not active")
     except Failure as failure:

@@ -26,7 +26,7 @@ import tty
 
 import pyatspi
 
-from test_places import PLACES, write_place_file
+from test_places import PLACES, fill_play_folder
 
 READING_ORDER = list("QWERTYUIOPASDFGHJKLZXCVBNM") + [" "]  # the keys as flat review reads them
 DEADLINE = 30.0  # seconds for Orca and the game to start
@@ -379,9 +379,7 @@ def main():
     environment, prefs = private_home(root)
     folder = os.path.join(root, "play")
     os.makedirs(folder)
-    write_place_file(folder)
-    for picture in ("kaartnedplaatsen.bmp", "kaartnedzonderplaatsen.bmp"):
-        shutil.copy(os.path.join(assets, picture), folder)
+    fill_play_folder(folder, assets)
     log_path = os.path.join(os.getcwd(), "orca-debug.log")
     window_manager = subprocess.Popen(["openbox"], env=environment, stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)

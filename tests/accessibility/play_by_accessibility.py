@@ -20,7 +20,7 @@ import time
 
 import pyatspi
 
-from test_places import PLACES, write_place_file
+from test_places import PLACES, fill_play_folder
 from gi.repository import GLib
 
 # Three lengths, so the number of slots tells which place was drawn.
@@ -304,9 +304,7 @@ def first_screen(app):
 def main():
     game, assets = sys.argv[1], sys.argv[2]
     folder = tempfile.mkdtemp(prefix="vendrimo-atspi-")
-    write_place_file(folder)
-    for picture in ("kaartnedplaatsen.bmp", "kaartnedzonderplaatsen.bmp"):
-        shutil.copy(os.path.join(assets, picture), folder)
+    fill_play_folder(folder, assets)
     events = Events()
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([game], cwd=folder, env=environment)

@@ -3,6 +3,7 @@
 """The place list that the accessibility tests play on, and its plaatsen.dat."""
 
 import os
+import shutil
 import struct
 
 PLACES = ["EDE", "ASSEN", "DEN HAAG"]  # three lengths: the number of letters tells the place
@@ -20,3 +21,10 @@ def write_place_file(folder):
     struct.pack_into("<i", record, 4800, len(PLACES))
     with open(os.path.join(folder, "plaatsen.dat"), "wb") as out:
         out.write(record)
+
+
+def fill_play_folder(folder, assets):
+    """The folder the game is started in: the place file and the two map pictures from ASSETS_DIR."""
+    write_place_file(folder)
+    for picture in ("kaartnedplaatsen.bmp", "kaartnedzonderplaatsen.bmp"):
+        shutil.copy(os.path.join(assets, picture), folder)
