@@ -11,7 +11,8 @@
 # at the largest scale (2030 x 1422 at 2), since only the part on the screen is painted:
 #   xvfb-run -a -s "-screen 0 2100x1500x24" bench/startup_table.sh BUILD_DIR [RUNS [SCALE...]]
 # (RUNS 15, scales 1 1.25 1.5 2).
-# VENDRIMO_BENCH_RAW=FILE also keeps every single figure in FILE.
+# VENDRIMO_BENCH_RAW=FILE also keeps every single figure in FILE. A second table gives the time run
+# by run, paired with the plain window's in the same run.
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-15}
@@ -89,3 +90,29 @@ for scale in "${scales[@]}"; do
     printf "| %s | %.1f M | %.1f M | %.2f× | %.1f / %.1f MiB | %.2f× | %.1f / %.1f ms | %.2f× | %.0f / %.0f ms |\n",
       s, gi / 1e6, wi / 1e6, gi / wi, gp / 1024, wp / 1024, gp / wp, gw, ww, gw / ww, gc, wc }'
 done
+
+# A table's time ratio moves from one table to the next by about as much as the game's extra
+# time, so the time is also given run by run: the game's time over the plain window's in the same
+# run, and the difference, with the middle half of the runs between the quartiles.
+echo
+echo "| scale | time to frame, game / plain in the same run: median | quartiles | game − plain: median | quartiles |"
+echo "|---|---|---|---|---|"
+python3 - "$raw" "${scales[@]}" <<'PY'
+import statistics, sys
+
+def Quartiles(values):
+    return statistics.quantiles(values, n=4) if len(values) > 1 else values * 3
+
+walls = {}
+for line in open(sys.argv[1]):
+    scale, program, figure, value = line.split()
+    if figure == "wall":
+        walls.setdefault((scale, program), []).append(float(value))
+for scale in sys.argv[2:]:
+    pairs = list(zip(walls[(scale, "game_first_frame")], walls[(scale, "widgets_first_frame")]))
+    ratios = [game / plain for game, plain in pairs]
+    gaps = [game - plain for game, plain in pairs]
+    r, g = Quartiles(ratios), Quartiles(gaps)
+    print(f"| {scale} | {statistics.median(ratios):.3f}× | {r[0]:.3f}–{r[2]:.3f}× "
+          f"| {statistics.median(gaps):+.1f} ms | {g[0]:+.1f} to {g[2]:+.1f} ms |")
+PY
