@@ -31,18 +31,7 @@ if screen=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ { print $2; exit }'); [ -n
 fi
 keep=${VENDRIMO_BENCH_RAW:+$(realpath -m "$VENDRIMO_BENCH_RAW")}
 work=$(mktemp -d)
-held=
-trap 'rm -rf "$work"; [ -z "$held" ] || kill "$held" 2>/dev/null' EXIT
-# An X server that loses its last client resets itself, and a program that connects meanwhile
-# waits for the reset (some 25 ms under Xvfb, more than the whole difference measured here). A
-# desktop's window manager stays connected, so one client stays connected here for the whole run.
-if command -v xprop >/dev/null; then
-  xprop -root -spy >/dev/null 2>&1 &
-  held=$!
-  sleep 0.2
-else
-  echo "startup_table: without xprop (x11-utils) the X server resets between runs, and the times scatter" >&2
-fi
+trap 'rm -rf "$work"' EXIT
 cp "$assets"/plaatsen.dat "$assets"/kaartnedplaatsen.bmp "$assets"/kaartnedzonderplaatsen.bmp "$work"/
 cd "$work"
 raw=$work/raw
