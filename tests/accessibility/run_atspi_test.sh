@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # run_atspi_test.sh SCRIPT GAME ASSETS_DIR: an AT-SPI test (a script beside this one) under an X
-# server of its own, on a private D-Bus session that starts its own accessibility bus (started inside the X server's session, so
-# the accessibility registry can send its mouse events to that display). Skips (status 77) when
-# its tools are missing.
+# server of its own, on a private D-Bus session that starts its own accessibility bus (started
+# inside the X server's session, so the accessibility registry can send its mouse events to that
+# display). Skips (status 77) when its tools are missing.
 set -euo pipefail
 here="$(dirname "$0")"
 for tool in dbus-run-session xvfb-run xauth /usr/libexec/at-spi-bus-launcher; do
