@@ -142,7 +142,12 @@ void TForm1::FillPlaceList()
 
 QColor TForm1::SurfaceColour() const { return kBackground; }
 
-void TForm1::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), SurfaceColour()); }
+void TForm1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_framePages.ClaimNew(painter); // the fill writes every pixel of the window's frame
+    painter.fillRect(rect(), SurfaceColour());
+}
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finding the pixels a painter paints plainly, and copying opaque pixels onto them.
+// Finding the pixels a painter paints plainly, copying opaque pixels onto them, and claiming the
+// pages of a new frame.
 #include "platform/device_pixels.h"
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 std::optional<DevicePixels> PlainDevicePixels(QPainter& painter, QRect placed)
 {
@@ -23,6 +27,35 @@ std::optional<DevicePixels> PlainDevicePixels(QPainter& painter, QRect placed)
     const QRegion clip = engine->systemClip();
     const QRect onImage = image->rect() & placed;
     return DevicePixels{image, clip.isEmpty() ? QRegion(onImage) : clip & onImage};
+}
+
+void FramePages::ClaimNew(QPainter& painter)
+{
+#ifdef MADV_POPULATE_WRITE
+    QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const auto& image = *static_cast<const QImage*>(device);
+    if (image.constBits() == m_claimed)
+        return;
+    m_claimed = image.constBits();
+    const QRegion clip = engine->systemClip(); // in device pixels, empty for all of them
+    const QRect area = clip.isEmpty() ? image.rect() : clip.boundingRect() & image.rect();
+    if (area.isEmpty())
+        return;
+    // Only whole pages within the rows painted: the part pages at either end fault as usual.
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const qsizetype pixelBytes = image.depth() / 8;
+    const auto first = reinterpret_cast<std::uintptr_t>(image.constScanLine(area.top()) + area.left() * pixelBytes);
+    const auto end = reinterpret_cast<std::uintptr_t>(image.constScanLine(area.bottom()) + (area.right() + 1) * pixelBytes);
+    const std::uintptr_t from = (first + page - 1) & ~(page - 1);
+    const std::uintptr_t to = end & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); // refused on older systems
+#else
+    (void)painter;
+#endif
 }
 
 bool CopyOntoDevice(QPainter& painter, const QImage& pixels, QPoint at, QRect source)

@@ -3,7 +3,7 @@
 // Writing straight onto the pixels a painter paints, where it paints plainly: Qt's raster engine
 // on a 32-bit image of its own, with no clip, opacity or composition of the painter's own. A
 // picture put there pixel by pixel skips the toolkit's per-drawing work, which costs more than the
-// copy for the small pictures of the window.
+// copy for the small pictures of the window. And the pages of a new frame, claimed at once.
 #pragma once
 
 #include <QImage>
@@ -21,6 +21,22 @@ struct DevicePixels {
 // paint; none where the painter does not paint plainly onto 32-bit pixels of its own (a
 // printer, a recording, a clipped or half see-through painter).
 std::optional<DevicePixels> PlainDevicePixels(QPainter& painter, QRect placed);
+
+// The memory pages under the pixels of a window that paints all of itself, claimed from the
+// system in one call at the first paint of each new frame (the first one, or one made after a
+// change of screen). Left alone, the system gives a new frame's pages out one fault at a time as
+// painting first writes each, which makes a large window's first frame a millisecond or more
+// slower.
+class FramePages {
+public:
+    // Before painting that writes every pixel the painter may paint: claims the pages under
+    // them if its image is a frame new to this object. Claims nothing where the painter does
+    // not paint on an image, or the system cannot (Linux before 5.14): painting claims them then.
+    void ClaimNew(QPainter& painter);
+
+private:
+    const uchar* m_claimed = nullptr; // the pixels of the frame last claimed, only compared
+};
 
 // Copies the opaque `pixels` (32-bit, without alpha) from `source` (all of them if empty) onto
 // the device's pixels from device pixel `at`, where the painter paints plainly; false, copying
