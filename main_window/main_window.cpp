@@ -8,6 +8,7 @@
 #include "main_window/control_inventory.h"
 #include "main_window/control_rows.h"
 #include "platform/activation.h"
+#include "platform/device_pixels.h"
 #include "platform/edit.h"
 #include "platform/error_handler.h"
 #include "platform/keyboard_focus.h"
@@ -145,7 +146,7 @@ QColor TForm1::SurfaceColour() const { return kBackground; }
 void TForm1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_framePages.ClaimNew(painter); // the fill writes every pixel of the window's frame
+    ClaimNewFramePages(painter); // the fill writes every pixel of the window's frame
     painter.fillRect(rect(), SurfaceColour());
 }
 

@@ -8,7 +8,6 @@
 #include "main_window/controls.h"
 #include "place_store/place_file.h"
 #include "place_store/place_table.h"
-#include "platform/device_pixels.h"
 #include "platform/surface.h"
 
 #include <QWidget>
@@ -78,5 +77,4 @@ private:
     GameControls m_game{};
     FirstActivation* m_activation = nullptr;
     std::function<void()> m_shutDown;
-    FramePages m_framePages;
 };

@@ -29,7 +29,7 @@ std::optional<DevicePixels> PlainDevicePixels(QPainter& painter, QRect placed)
     return DevicePixels{image, clip.isEmpty() ? QRegion(onImage) : clip & onImage};
 }
 
-void FramePages::ClaimNew(QPainter& painter)
+void ClaimNewFramePages(QPainter& painter)
 {
 #ifdef MADV_POPULATE_WRITE
     QPaintEngine* engine = painter.paintEngine();
@@ -37,9 +37,6 @@ void FramePages::ClaimNew(QPainter& painter)
     if (!device || device->devType() != QInternal::Image)
         return;
     const auto& image = *static_cast<const QImage*>(device);
-    if (image.constBits() == m_claimed)
-        return;
-    m_claimed = image.constBits();
     const QRegion clip = engine->systemClip(); // in device pixels, empty for all of them
     const QRect area = clip.isEmpty() ? image.rect() : clip.boundingRect() & image.rect();
     if (area.isEmpty())
@@ -51,8 +48,10 @@ void FramePages::ClaimNew(QPainter& painter)
     const auto end = reinterpret_cast<std::uintptr_t>(image.constScanLine(area.bottom()) + (area.right() + 1) * pixelBytes);
     const std::uintptr_t from = (first + page - 1) & ~(page - 1);
     const std::uintptr_t to = end & ~(page - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); // refused on older systems
+    unsigned char inMemory = 0;
+    if (to <= from || mincore(reinterpret_cast<void*>(from), page, &inMemory) != 0 || (inMemory & 1))
+        return;
+    madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); // refused on older systems
 #else
     (void)painter;
 #endif

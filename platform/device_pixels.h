@@ -22,21 +22,15 @@ struct DevicePixels {
 // printer, a recording, a clipped or half see-through painter).
 std::optional<DevicePixels> PlainDevicePixels(QPainter& painter, QRect placed);
 
-// The memory pages under the pixels of a window that paints all of itself, claimed from the
-// system in one call at the first paint of each new frame (the first one, or one made after a
-// change of screen). Left alone, the system gives a new frame's pages out one fault at a time as
-// painting first writes each, which makes a large window's first frame a millisecond or more
-// slower.
-class FramePages {
-public:
-    // Before painting that writes every pixel the painter may paint: claims the pages under
-    // them if its image is a frame new to this object. Claims nothing where the painter does
-    // not paint on an image, or the system cannot (Linux before 5.14): painting claims them then.
-    void ClaimNew(QPainter& painter);
-
-private:
-    const uchar* m_claimed = nullptr; // the pixels of the frame last claimed, only compared
-};
+// Before painting that writes every pixel the painter may paint: where they lie on a frame new
+// to memory (a window's first frame, one made after a change of screen, or the second of the two
+// frames a Wayland window paints in turn), has the system give out all the pages under them in
+// one call. Left alone, it gives
+// them out one fault at a time as painting first writes each, which makes a large window's
+// first frame a millisecond or more slower. Claims nothing where the painter does not paint on
+// an image, where the frame's first page is already in memory (a frame painted before), or
+// where the system cannot (Linux before 5.14): painting claims the pages then.
+void ClaimNewFramePages(QPainter& painter);
 
 // Copies the opaque `pixels` (32-bit, without alpha) from `source` (all of them if empty) onto
 // the device's pixels from device pixel `at`, where the painter paints plainly; false, copying

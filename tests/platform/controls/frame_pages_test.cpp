@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window's new frame has the pages under its pixels claimed from the system in one go, once.
+// A window's new frame has the pages under its pixels claimed from the system in one go.
 #include "platform/device_pixels.h"
 
 #include <QPainter>
@@ -38,7 +38,6 @@ public:
         return count;
     }
     int Pages() const { return int(m_bytes / std::size_t(sysconf(_SC_PAGESIZE))); }
-    void GiveBack() { madvise(m_memory, m_bytes, MADV_DONTNEED); }
 
 private:
     std::size_t m_bytes;
@@ -56,39 +55,30 @@ bool SystemClaimsAhead()
 #endif
 }
 
+void ClaimThrough(QPaintDevice& device)
+{
+    QPainter painter(&device);
+    ClaimNewFramePages(painter);
+}
+
 } // namespace
 
-// The first paint of a frame claims all its pages; painting the same frame again claims none
-// (its pages given back stay so), and another frame has its own claimed. A recording has none.
-TEST(FramePages, ClaimsEachNewFrameOnce)
+// A new frame has all its pages claimed. One already painted (its first page in memory) is left
+// alone: painting claims the rest of its pages as it writes them. A recording has no pages.
+TEST(FramePages, ClaimsTheWholeOfANewFrame)
 {
     if (!SystemClaimsAhead())
         GTEST_SKIP() << "this system cannot claim pages ahead of their use (Linux before 5.14)";
-    FramePages pages;
-    FreshFrame first;
-    ASSERT_EQ(first.PagesHeld(), 0);
-    {
-        QPainter painter(&first.Image());
-        pages.ClaimNew(painter);
-    }
-    EXPECT_EQ(first.PagesHeld(), first.Pages());
+    FreshFrame fresh;
+    ASSERT_EQ(fresh.PagesHeld(), 0);
+    ClaimThrough(fresh.Image());
+    EXPECT_EQ(fresh.PagesHeld(), fresh.Pages());
 
-    first.GiveBack();
-    ASSERT_EQ(first.PagesHeld(), 0);
-    {
-        QPainter painter(&first.Image());
-        pages.ClaimNew(painter);
-    }
-    EXPECT_EQ(first.PagesHeld(), 0) << "a frame already claimed is not claimed again";
-
-    FreshFrame second;
-    {
-        QPainter painter(&second.Image());
-        pages.ClaimNew(painter);
-    }
-    EXPECT_EQ(second.PagesHeld(), second.Pages());
+    FreshFrame painted;
+    painted.Image().setPixel(0, 0, 0xff00a000u);
+    ClaimThrough(painted.Image());
+    EXPECT_EQ(painted.PagesHeld(), 1);
 
     QPicture recording;
-    QPainter recorder(&recording);
-    pages.ClaimNew(recorder);
+    ClaimThrough(recording);
 }
