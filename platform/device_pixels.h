@@ -25,11 +25,11 @@ std::optional<DevicePixels> PlainDevicePixels(QPainter& painter, QRect placed);
 // Before painting that writes every pixel the painter may paint: where they lie on a frame new
 // to memory (a window's first frame, one made after a change of screen, or the second of the two
 // frames a Wayland window paints in turn), has the system give out all the pages under them in
-// one call. Left alone, it gives
-// them out one fault at a time as painting first writes each, which makes a large window's
-// first frame a millisecond or more slower. Claims nothing where the painter does not paint on
-// an image, where the frame's first page is already in memory (a frame painted before), or
-// where the system cannot (Linux before 5.14): painting claims the pages then.
+// one call. Left alone, it gives them out one fault at a time as painting first writes each,
+// which makes a large window's first frame a millisecond or more slower. Claims nothing where
+// the painter does not paint on an image, where the frame's first page is already in memory (a
+// frame painted before), or where the system cannot (Linux before 5.14): painting claims the
+// pages then.
 void ClaimNewFramePages(QPainter& painter);
 
 // Copies the opaque `pixels` (32-bit, without alpha) from `source` (all of them if empty) onto
