@@ -11,6 +11,8 @@
 # at the largest scale (2030 x 1422 at 2), since only the part on the screen is painted:
 #   xvfb-run -a -s "-screen 0 2100x1500x24" bench/startup_table.sh BUILD_DIR [RUNS [SCALE...]]
 # (RUNS 15, scales 1 1.25 1.5 2).
+# Memory and time, which cost little to measure and scatter from run to run, come from
+# VENDRIMO_BENCH_TIMED (5) runs of each program, taken in turns, for each callgrind run.
 # VENDRIMO_BENCH_RAW=FILE also keeps every single figure in FILE. A second table gives the time run
 # by run, paired with the plain window's in the same run.
 set -euo pipefail
@@ -30,8 +32,20 @@ if screen=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ { print $2; exit }'); [ -n
   done
 fi
 keep=${VENDRIMO_BENCH_RAW:+$(realpath -m "$VENDRIMO_BENCH_RAW")}
+timed=${VENDRIMO_BENCH_TIMED:-5}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+held=
+trap 'rm -rf "$work"; [ -z "$held" ] || kill "$held" 2>/dev/null' EXIT
+# An X server that loses its last client resets itself, and a program that connects meanwhile
+# waits for the reset (some 25 ms under Xvfb). The timed runs follow each other closely, so one
+# client stays connected for the whole table, as a desktop's window manager does.
+if command -v xprop >/dev/null; then
+  xprop -root -spy >/dev/null 2>&1 &
+  held=$!
+  sleep 0.2
+else
+  echo "startup_table: without xprop (x11-utils) the X server resets between runs, and the times scatter" >&2
+fi
 cp "$assets"/plaatsen.dat "$assets"/kaartnedplaatsen.bmp "$assets"/kaartnedzonderplaatsen.bmp "$work"/
 cd "$work"
 raw=$work/raw
@@ -64,10 +78,14 @@ for ((run = 1; run <= runs; run++)); do
   for scale in "${scales[@]}"; do
     for program in widgets_first_frame game_first_frame; do
       echo "$scale $program instructions $(Instructions "$scale" "$program")" >>"$raw"
-      read -r peak wall cpu < <(Run "$scale" "$program")
-      echo "$scale $program peak $peak" >>"$raw"
-      echo "$scale $program wall $wall" >>"$raw"
-      echo "$scale $program cpu $cpu" >>"$raw"
+    done
+    for ((turn = 1; turn <= timed; turn++)); do
+      for program in widgets_first_frame game_first_frame; do
+        read -r peak wall cpu < <(Run "$scale" "$program")
+        echo "$scale $program peak $peak" >>"$raw"
+        echo "$scale $program wall $wall" >>"$raw"
+        echo "$scale $program cpu $cpu" >>"$raw"
+      done
     done
   done
 done
@@ -78,7 +96,7 @@ Median() { # SCALE PROGRAM FIGURE
     awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
 
-echo "Medians of $runs interleaved runs, Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Medians of $runs interleaved runs (instructions) and $((runs * timed)) (memory and time), Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "| scale | game, instructions | plain widgets | ratio | peak memory, game / plain | ratio | time to frame, game / plain | ratio | processor time, game / plain |"
 echo "|---|---|---|---|---|---|---|---|---|"
 for scale in "${scales[@]}"; do
