@@ -14,7 +14,7 @@
 # Memory and time, which cost little to measure and scatter from run to run, come from
 # VENDRIMO_BENCH_TIMED (5) runs of each program, taken in turns, for each callgrind run.
 # VENDRIMO_BENCH_RAW=FILE also keeps every single figure in FILE. A second table gives the time run
-# by run, paired with the plain window's in the same run.
+# by run, paired with the plain window's in the same turn.
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-15}
@@ -111,9 +111,9 @@ done
 
 # A table's time ratio moves from one table to the next by about as much as the game's extra
 # time, so the time is also given run by run: the game's time over the plain window's in the same
-# run, and the difference, with the middle half of the runs between the quartiles.
+# turn, and the difference, with the middle half of the runs between the quartiles.
 echo
-echo "| scale | time to frame, game / plain in the same run: median | quartiles | game − plain: median | quartiles |"
+echo "| scale | time to frame, game / plain in the same turn: median | quartiles | game − plain: median | quartiles |"
 echo "|---|---|---|---|---|"
 python3 - "$raw" "${scales[@]}" <<'PY'
 import statistics, sys

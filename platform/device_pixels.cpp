@@ -11,41 +11,52 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace {
+
+// The image `engine` paints on; null where it paints on anything else.
+QImage* EngineImage(const QPaintEngine* engine)
+{
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+}
+
+// The part of `onImage` (device pixels) that the system lets `engine` paint.
+QRegion AllowedPart(const QPaintEngine& engine, QRect onImage)
+{
+    const QRegion clip = engine.systemClip(); // empty for all of the device
+    return clip.isEmpty() ? QRegion(onImage) : clip & onImage;
+}
+
+} // namespace
+
 std::optional<DevicePixels> PlainDevicePixels(QPainter& painter, QRect placed)
 {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping() || painter.opacity() != 1 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return std::nullopt;
-    QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return std::nullopt;
-    auto* image = static_cast<QImage*>(device);
-    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
+    QImage* image = EngineImage(engine);
+    if (!image || (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
         !image->isDetached())
         return std::nullopt;
-    const QRegion clip = engine->systemClip();
-    const QRect onImage = image->rect() & placed;
-    return DevicePixels{image, clip.isEmpty() ? QRegion(onImage) : clip & onImage};
+    return DevicePixels{image, AllowedPart(*engine, image->rect() & placed)};
 }
 
 void ClaimNewFramePages(QPainter& painter)
 {
 #ifdef MADV_POPULATE_WRITE
-    QPaintEngine* engine = painter.paintEngine();
-    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
+    const QPaintEngine* engine = painter.paintEngine();
+    const QImage* image = EngineImage(engine);
+    if (!image)
         return;
-    const auto& image = *static_cast<const QImage*>(device);
-    const QRegion clip = engine->systemClip(); // in device pixels, empty for all of them
-    const QRect area = clip.isEmpty() ? image.rect() : clip.boundingRect() & image.rect();
+    const QRect area = AllowedPart(*engine, image->rect()).boundingRect();
     if (area.isEmpty())
         return;
     // Only whole pages within the rows painted: the part pages at either end fault as usual.
     const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const qsizetype pixelBytes = image.depth() / 8;
-    const auto first = reinterpret_cast<std::uintptr_t>(image.constScanLine(area.top()) + area.left() * pixelBytes);
-    const auto end = reinterpret_cast<std::uintptr_t>(image.constScanLine(area.bottom()) + (area.right() + 1) * pixelBytes);
+    const qsizetype pixelBytes = image->depth() / 8;
+    const auto first = reinterpret_cast<std::uintptr_t>(image->constScanLine(area.top()) + area.left() * pixelBytes);
+    const auto end = reinterpret_cast<std::uintptr_t>(image->constScanLine(area.bottom()) + (area.right() + 1) * pixelBytes);
     const std::uintptr_t from = (first + page - 1) & ~(page - 1);
     const std::uintptr_t to = end & ~(page - 1);
     unsigned char inMemory = 0;
