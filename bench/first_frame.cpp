@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts a window as the program does and exits once its first frame is painted, printing the
-// wall-clock time of that moment: the game's window, or an empty Qt window of the same size, with
-// or without as many plain child widgets as the game's window has.
+// Starts a window as the program does and exits once its first frame is painted and handed to the
+// window system, printing the wall-clock time of that moment: the game's window, or an empty Qt
+// window of the same size, with or without as many plain child widgets as the game's window has.
 // It ends there without shutting down, so instruction counts and peak memory are those up to the
 // first frame: an empty Qt window reads the system's font configuration only when it shuts down.
 #include <QApplication>
@@ -42,27 +42,42 @@ void Phase(const char* name)
     std::fprintf(stderr, "%-10s %7.2f ms  peak %6ld KiB\n", name, ms, peakKib);
 }
 
-// Waits for the first paint of the window, then lets the frame be flushed and reports.
-class FirstPaint : public QObject {
+// Ends the run the moment the window's first frame has gone to the window system, printing the
+// wall-clock time. Qt paints a window in one pass, the window before its children, and hands the
+// frame over as the pass returns; so the frame is out at the first event after the window's first
+// paint that is not a widget's paint. What the program does next (its activation, the pointer's
+// cursor) comes after the frame, and a zero timer ends the run should no such event come first.
+class FirstFrame : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override
+    explicit FirstFrame(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, [] {
-                Phase("painted");
-                timespec now{};
-                clock_gettime(CLOCK_REALTIME, &now);
-                std::printf("%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+        if (!m_painting) {
+            if (watched == m_window && event->type() == QEvent::Paint) {
+                m_painting = true;
+                qApp->installEventFilter(this);
+                QTimer::singleShot(0, [] { Report(); });
+            }
+        } else if (event->type() != QEvent::Paint || !watched->isWidgetType()) {
+            Report();
         }
         return false;
     }
 
 private:
-    bool m_seen = false;
+    static void Report()
+    {
+        Phase("painted");
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::printf("%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    QWidget* m_window;
+    bool m_painting = false;
 };
 
 } // namespace
@@ -72,13 +87,12 @@ int main(int argc, char* argv[])
     clock_gettime(CLOCK_MONOTONIC, &g_start);
     QApplication application(argc, argv);
     Phase("app");
-    FirstPaint firstPaint;
 #ifdef VENDRIMO_GAME_WINDOW
     RegisterBundledFonts();
     Phase("fonts");
     TForm1 form;
     Phase("window");
-    form.installEventFilter(&firstPaint);
+    FirstFrame firstFrame(&form);
     form.ShowCentred();
 #else
     QWidget form;
@@ -90,7 +104,7 @@ int main(int argc, char* argv[])
     for (int k = 0; k < VENDRIMO_PLAIN_CHILDREN; ++k)
         (new QWidget(&form))->setGeometry(k % 26 * 38, k / 26 * 30, 30, 25);
 #endif
-    form.installEventFilter(&firstPaint);
+    FirstFrame firstFrame(&form);
     form.show();
 #endif
     Phase("shown");
