@@ -133,7 +133,8 @@ QImage LoadPictureFile(const std::string& fileName)
 {
     const WholeFile file = ReadEntireFile(fileName);
     switch (file.status) {
-    case WholeFileStatus::NotOpened: throw PlatformError("Cannot open file " + fileName);
+    case WholeFileStatus::NotOpened:
+    case WholeFileStatus::Folder: throw PlatformError("Cannot open file " + fileName);
     case WholeFileStatus::NotRead: throw PlatformError(kStreamReadError);
     case WholeFileStatus::TooLarge: NotValid();
     case WholeFileStatus::Read: break;

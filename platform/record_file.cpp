@@ -5,10 +5,8 @@
 
 #include "platform/platform_error.h"
 #include "platform/system_calls.h"
+#include "platform/system_errors.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -20,35 +18,31 @@ bool FolderOfPathExists(const std::string& path)
     if (slash == std::string::npos)
         return true;
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    struct stat info {};
-    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    FileFacts facts;
+    return ActiveSystemCalls().StatPath(folder.c_str(), &facts) && facts.folder;
 }
 
 } // namespace
 
 InOutError OpenFailure(const std::string& path, int error)
 {
-    switch (error) {
-    case ENOENT: return InOutError(FolderOfPathExists(path) ? kFileNotFound : kInvalidFilename);
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return InOutError(kInvalidFilename);
-    case EMFILE:
-    case ENFILE: return InOutError(kTooManyOpenFiles);
-    case EISDIR:
-    case EROFS:
-    case ETXTBSY: return InOutError(kFileAccessDenied);
+    switch (KindOfSystemError(error)) {
+    case SystemErrorKind::NotFound: return InOutError(FolderOfPathExists(path) ? kFileNotFound : kInvalidFilename);
+    case SystemErrorKind::NoSuchFolder:
+    case SystemErrorKind::NotAFolder:
+    case SystemErrorKind::BadName: return InOutError(kInvalidFilename);
+    case SystemErrorKind::TooManyOpenFiles: return InOutError(kTooManyOpenFiles);
+    case SystemErrorKind::IsFolder:
+    case SystemErrorKind::ReadOnly: return InOutError(kFileAccessDenied);
     default: return TransferFailure(error);
     }
 }
 
 InOutError TransferFailure(int error)
 {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT: return InOutError(kDiskFull);
-    case EACCES:
-    case EPERM: return InOutError(kFileAccessDenied);
+    switch (KindOfSystemError(error)) {
+    case SystemErrorKind::DiskFull: return InOutError(kDiskFull);
+    case SystemErrorKind::AccessDenied: return InOutError(kFileAccessDenied);
     default: return InOutError::SystemError(error);
     }
 }
@@ -58,7 +52,7 @@ RecordFile::RecordFile(std::size_t recordSize) : m_recordSize(recordSize) {}
 RecordFile::~RecordFile()
 {
     if (IsOpen())
-        ActiveSystemCalls().Close(m_fd);
+        ActiveSystemCalls().Close(m_file);
 }
 
 void RecordFile::Bind(std::string name) { m_name = std::move(name); }
@@ -75,30 +69,30 @@ void RecordFile::Fail(const InOutError& failure, OnFailure onFailure)
     m_status = failure;
 }
 
-std::optional<InOutError> RecordFile::OpenWith(int flags)
+std::optional<InOutError> RecordFile::OpenWith(FileCreation creation)
 {
     if (IsOpen())
         Close(OnFailure::Record);
-    int fd;
+    FileHandle file;
     do
-        fd = ActiveSystemCalls().Open(m_name.c_str(), flags | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return OpenFailure(m_name, errno);
-    m_fd = fd;
+        file = ActiveSystemCalls().Open(m_name.c_str(), FileAccess::ReadWrite, creation, 0666);
+    while (file == kNoFile && IsInterruption(LastSystemError()));
+    if (file == kNoFile)
+        return OpenFailure(m_name, LastSystemError());
+    m_file = file;
     return std::nullopt;
 }
 
 void RecordFile::OpenExisting(OnFailure onFailure)
 {
-    if (const auto failure = OpenWith(O_RDWR))
+    if (const auto failure = OpenWith(FileCreation::OpenExisting))
         Fail(*failure, onFailure);
 }
 
 void RecordFile::Create(IfExists ifExists, OnFailure onFailure)
 {
-    const int flags = O_RDWR | O_CREAT | (ifExists == IfExists::Truncate ? O_TRUNC : O_EXCL);
-    if (const auto failure = OpenWith(flags))
+    const FileCreation creation = ifExists == IfExists::Truncate ? FileCreation::CreateOrEmpty : FileCreation::CreateNew;
+    if (const auto failure = OpenWith(creation))
         Fail(*failure, onFailure);
 }
 
@@ -109,11 +103,11 @@ void RecordFile::Read(void* record, OnFailure onFailure)
     auto* bytes = static_cast<unsigned char*>(record);
     std::size_t done = 0;
     while (done < m_recordSize) {
-        const ssize_t got = ActiveSystemCalls().ReadAt(m_fd, bytes + done, m_recordSize - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR)
+        const std::int64_t got = ActiveSystemCalls().ReadAt(m_file, bytes + done, m_recordSize - done, done);
+        if (got < 0 && IsInterruption(LastSystemError()))
             continue;
         if (got < 0)
-            return Fail(TransferFailure(errno), onFailure);
+            return Fail(TransferFailure(LastSystemError()), onFailure);
         if (got == 0)
             return Fail(InOutError(kReadBeyondEndOfFile), onFailure);
         done += static_cast<std::size_t>(got);
@@ -127,11 +121,11 @@ void RecordFile::Write(const void* record, OnFailure onFailure)
     const auto* bytes = static_cast<const unsigned char*>(record);
     std::size_t done = 0;
     while (done < m_recordSize) {
-        const ssize_t put = ActiveSystemCalls().WriteAt(m_fd, bytes + done, m_recordSize - done, static_cast<off_t>(done));
-        if (put < 0 && errno == EINTR)
+        const std::int64_t put = ActiveSystemCalls().WriteAt(m_file, bytes + done, m_recordSize - done, done);
+        if (put < 0 && IsInterruption(LastSystemError()))
             continue;
         if (put < 0)
-            return Fail(TransferFailure(errno), onFailure);
+            return Fail(TransferFailure(LastSystemError()), onFailure);
         if (put == 0)
             return Fail(InOutError(kDiskFull), onFailure);
         done += static_cast<std::size_t>(put);
@@ -142,21 +136,19 @@ void RecordFile::Flush(OnFailure onFailure)
 {
     if (!IsOpen())
         return Fail(InOutError(kFileNotOpen), onFailure);
-    int result;
+    bool synced;
     do
-        result = ActiveSystemCalls().SyncData(m_fd);
-    while (result != 0 && errno == EINTR);
-    // EINVAL: a special file that keeps nothing to synchronise; the write itself went through.
-    if (result != 0 && errno != EINVAL)
-        Fail(TransferFailure(errno), onFailure);
+        synced = ActiveSystemCalls().SyncData(m_file);
+    while (!synced && IsInterruption(LastSystemError()));
+    if (!synced)
+        Fail(TransferFailure(LastSystemError()), onFailure);
 }
 
 void RecordFile::Close(OnFailure onFailure)
 {
     if (!IsOpen())
         return Fail(InOutError(kFileNotOpen), onFailure);
-    const int fd = m_fd;
-    m_fd = -1; // the descriptor is gone whatever close reports
-    if (ActiveSystemCalls().Close(fd) != 0 && errno != EINTR)
-        Fail(TransferFailure(errno), onFailure);
+    const FileHandle file = std::exchange(m_file, kNoFile); // the file is closed whatever close reports
+    if (!ActiveSystemCalls().Close(file) && !IsInterruption(LastSystemError()))
+        Fail(TransferFailure(LastSystemError()), onFailure);
 }

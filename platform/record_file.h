@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A file of fixed-size records on POSIX calls, always read and written as record 0.
+// A file of fixed-size records on the system's own calls, always read and written as record 0.
 #pragma once
 
 #include "platform/platform_error.h"
+#include "platform/system_calls.h"
 
 #include <cstddef>
 #include <optional>
@@ -44,18 +45,18 @@ public:
     // Closes the file; closing a file that is not open is code 103.
     void Close(OnFailure onFailure = OnFailure::Raise);
 
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_file != kNoFile; }
 
     // The last failure recorded and not yet taken (none: empty); taking it clears the status.
     std::optional<InOutError> TakeStatus();
 
 private:
     void Fail(const InOutError& failure, OnFailure onFailure);
-    std::optional<InOutError> OpenWith(int flags);
+    std::optional<InOutError> OpenWith(FileCreation creation);
 
     std::size_t m_recordSize;
     std::string m_name;
-    int m_fd = -1;
+    FileHandle m_file = kNoFile;
     std::optional<InOutError> m_status;
 };
 

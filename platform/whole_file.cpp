@@ -5,34 +5,30 @@
 
 #include "platform/system_calls.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 WholeFile ReadEntireFile(const std::string& path)
 {
     const SystemCalls& calls = ActiveSystemCalls();
     WholeFile file;
-    const int fd = calls.Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0)
-        return {WholeFileStatus::NotOpened, errno, {}};
-    struct stat status {};
-    if (calls.Stat(fd, &status) != 0)
-        file = {WholeFileStatus::NotOpened, errno, {}};
-    else if (S_ISDIR(status.st_mode))
-        file = {WholeFileStatus::NotOpened, EISDIR, {}};
-    else if (status.st_size > off_t(kLargestWholeFile))
+    const FileHandle handle = calls.Open(path.c_str(), FileAccess::Read, FileCreation::OpenExisting, 0);
+    if (handle == kNoFile)
+        return {WholeFileStatus::NotOpened, LastSystemError(), {}};
+    FileFacts facts;
+    if (!calls.Stat(handle, &facts))
+        file = {WholeFileStatus::NotOpened, LastSystemError(), {}};
+    else if (facts.folder)
+        file.status = WholeFileStatus::Folder;
+    else if (facts.size > kLargestWholeFile)
         file.status = WholeFileStatus::TooLarge;
     else
-        file.bytes.reserve(std::size_t(status.st_size));
+        file.bytes.reserve(std::size_t(facts.size));
     // A file may grow while it is read, and some report no size at all: the cap holds while reading.
     char chunk[65536];
     while (file.status == WholeFileStatus::Read) {
-        const ssize_t got = calls.Read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
+        const std::int64_t got = calls.Read(handle, chunk, sizeof chunk);
+        if (got < 0 && IsInterruption(LastSystemError()))
             continue;
         if (got < 0)
-            file = {WholeFileStatus::NotRead, errno, {}};
+            file = {WholeFileStatus::NotRead, LastSystemError(), {}};
         else if (got == 0)
             break;
         else if (file.bytes.size() + std::size_t(got) > kLargestWholeFile)
@@ -41,7 +37,7 @@ WholeFile ReadEntireFile(const std::string& path)
             file.bytes.append(chunk, std::size_t(got));
     }
     // What was read is complete; a failing close of a file only read loses nothing.
-    calls.Close(fd);
+    calls.Close(handle);
     if (file.status != WholeFileStatus::Read)
         file.bytes.clear();
     return file;

@@ -14,14 +14,15 @@ inline constexpr std::size_t kLargestWholeFile = 80u * 1024 * 1024;
 
 enum class WholeFileStatus {
     Read,      // `bytes` holds the file
-    NotOpened, // it could not be opened, or it is a folder (EISDIR)
+    NotOpened, // it could not be opened
+    Folder,    // it is a folder
     NotRead,   // a read failed part way
     TooLarge,  // it holds more than kLargestWholeFile bytes
 };
 
 struct WholeFile {
     WholeFileStatus status = WholeFileStatus::Read;
-    int error = 0;     // the errno of a failed open, status or read; 0 otherwise
+    int error = 0;     // the system's error number of a failed open, status or read; 0 otherwise
     std::string bytes; // empty unless the file was read
 };
 

@@ -12,8 +12,8 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "tests/support/fault_calls.h"
+#include "tests/support/planted_errors.h"
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -22,23 +22,23 @@ namespace {
 constexpr int kChunk = 2000;
 constexpr std::size_t kRecord = sizeof(PlaceTable);
 
-// One class of failure: the errno the call fails with (0: a transfer that moves nothing) and the
-// message the user then sees for an open, and for a read, write or close.
+// One class of failure: the system's error number the call fails with (0: a transfer that
+// moves nothing) and the message the user then sees for an open, and for a read, write or close.
 struct Failure {
     const char* name;
     int error;
-    const char* openText;
-    const char* transferText;
+    std::string openText;
+    std::string transferText;
 };
 
 const Failure kFailures[] = {
-    {"NotFound", ENOENT, "File not found.", "I/O error 2."},
-    {"AccessDenied", EACCES, "File access denied.", "File access denied."},
-    {"TooManyOpenFiles", EMFILE, "Too many open files.", "I/O error 24."},
-    {"DiskFull", ENOSPC, "Disk full.", "Disk full."},
-    {"NothingMoved", 0, nullptr, nullptr},
-    {"IoError", EIO, "I/O error 5.", "I/O error 5."},
-    {"Overflow", EOVERFLOW, "I/O error 75.", "I/O error 75."},
+    {"NotFound", kPlantedNotFound, "File not found.", IoErrorText(kPlantedNotFound) + "."},
+    {"AccessDenied", kPlantedAccessDenied, "File access denied.", "File access denied."},
+    {"TooManyOpenFiles", kPlantedTooManyOpenFiles, "Too many open files.", IoErrorText(kPlantedTooManyOpenFiles) + "."},
+    {"DiskFull", kPlantedDiskFull, "Disk full.", "Disk full."},
+    {"NothingMoved", 0, "", ""},
+    {"IoError", kPlantedIoError, IoErrorText(kPlantedIoError) + ".", IoErrorText(kPlantedIoError) + "."},
+    {"Unknown", kPlantedUnknown, IoErrorText(kPlantedUnknown) + ".", IoErrorText(kPlantedUnknown) + "."},
 };
 
 std::string TextOf(Call call, const Failure& failure)
@@ -83,7 +83,8 @@ const char* NameOf(Handler handler)
 
 const char* NameOf(Call call)
 {
-    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close", "SyncData", "Read", "Stat"};
+    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close", "SyncData", "Read", "Stat",
+                           "StatPath", "SetMode", "Rename", "Remove", "SyncFolder", "Lock"};
     return names[static_cast<int>(call)];
 }
 
@@ -187,10 +188,10 @@ TEST_P(StartUpSweep, CreationStopsAtTheFailedStepAndActivationStillRuns)
     }
     // An open that finds no file is what happens anyway in an empty folder; where a file is, the
     // create that follows refuses to replace it (EEXIST).
-    const bool notThere = Is(Call::Open, 1) && GetParam().failure.error == ENOENT;
+    const bool notThere = Is(Call::Open, 1) && GetParam().failure.error == kPlantedNotFound;
     std::vector<std::string> errors = {Text()};
     if (notThere)
-        errors = missing ? std::vector<std::string>{} : std::vector<std::string>{"I/O error 17."};
+        errors = missing ? std::vector<std::string>{} : std::vector<std::string>{IoErrorText(kPlantedExists) + "."};
     EXPECT_EQ(m_errors.Texts(), errors);
     EXPECT_EQ(TableBytes(), Bytes(kRecord, 0));
 
@@ -335,15 +336,21 @@ INSTANTIATE_TEST_SUITE_P(Calls, ClosingSweep, testing::ValuesIn(CasesOf({Handler
 class SweptPaths : public SweepWindow, public testing::WithParamInterface<bool> {
 protected:
     FaultPlan Plan() const { return {.faults = {}, .chunk = kChunk, .interrupt = GetParam()}; }
+    void SetUp() override
+    {
+        SweepWindow::SetUp();
+        if (GetParam() && !kCallsCanBeInterrupted)
+            GTEST_SKIP() << "this system's calls are never interrupted";
+    }
     void ExpectCalls(const ScopedFault& fault, Handler handler)
     {
-        int counts[7] = {};
+        int counts[kCallKinds] = {};
         for (const Step& step : CallsOf(handler))
             ++counts[static_cast<int>(step.call)];
         if (handler == Handler::Klaar)
             counts[static_cast<int>(Call::Read)] = MapReads();
-        for (Call call : {Call::Open, Call::ReadAt, Call::WriteAt, Call::Close, Call::SyncData, Call::Read, Call::Stat})
-            EXPECT_EQ(fault.Calls(call), counts[static_cast<int>(call)]) << NameOf(handler) << " " << NameOf(call);
+        for (int kind = 0; kind < kCallKinds; ++kind)
+            EXPECT_EQ(fault.Calls(Call(kind)), counts[kind]) << NameOf(handler) << " " << NameOf(Call(kind));
     }
     // The reads of the map picture in pieces: every piece, then the one that finds the end.
     int MapReads()

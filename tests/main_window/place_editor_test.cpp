@@ -12,6 +12,7 @@
 #include "platform/timer.h"
 #include "platform/up_down.h"
 #include "tests/support/fault_calls.h"
+#include "tests/support/planted_errors.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -418,7 +419,7 @@ TEST_F(PlaceEditor, APlaceFileThatCannotBeWrittenEndsKlaarAfterTheSort)
     OpenEditor();
     TypeName("ZEIST");
     {
-        ScopedFault fault({.faults = {{Call::WriteAt, 0, ENOSPC}}});
+        ScopedFault fault({.faults = {{Call::WriteAt, 0, kPlantedDiskFull}}});
         Klaar();
     }
     EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"Disk full."});

@@ -10,6 +10,7 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "tests/support/fault_calls.h"
+#include "tests/support/planted_errors.h"
 
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ TEST_F(StartUp, AFileThatCanNeitherBeOpenedNorCreatedGivesTwoErrorsAndTheInitial
 {
     PrepareFolder(std::nullopt);
     // As in a folder the user may not write to: the file is not there and cannot be made.
-    ScopedFault fault({.faults = {{Call::Open, 1, ENOENT}, {Call::Open, 2, EACCES}, {Call::Open, 0, ENOENT}}});
+    ScopedFault fault({.faults = {{Call::Open, 1, kPlantedNotFound}, {Call::Open, 2, kPlantedAccessDenied}, {Call::Open, 0, kPlantedNotFound}}});
     Create();
     EXPECT_EQ(m_errors.Texts(), std::vector<std::string>{"File access denied."}) << "before the window is shown";
     Show();
@@ -133,7 +134,7 @@ TEST_F(StartUp, AFailedCloseIsShownAndTheProgramStillEnds)
 {
     PrepareFolder(std::vector<FixturePlace>{{"EDE"}});
     {
-        ScopedFault fault({.faults = {{Call::Open, 0, EACCES}}});
+        ScopedFault fault({.faults = {{Call::Open, 0, kPlantedAccessDenied}}});
         Start(); // every open fails, so the file is never open
     }
     m_errors.Clear();

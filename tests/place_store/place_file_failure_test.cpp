@@ -6,6 +6,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/fault_calls.h"
+#include "tests/support/planted_errors.h"
 #include "tests/support/temp_folder.h"
 
 #include <cerrno>
@@ -152,10 +153,11 @@ TEST(PlaceFileFailure, FailedWritesAtSaveLeaveTheStoredRecord)
 {
     struct Case {
         int error;
-        const char* expected;
-    } cases[] = {{0, "101 Disk full"}, {ENOSPC, "101 Disk full"}, {EIO, "5 I/O error 5"}};
+        std::string expected;
+    } cases[] = {{0, "101 Disk full"}, {kPlantedDiskFull, "101 Disk full"},
+                 {kPlantedIoError, std::to_string(kPlantedIoError) + " " + IoErrorText(kPlantedIoError)}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "errno " << c.error);
+        SCOPED_TRACE(testing::Message() << "error " << c.error);
         TempFolder folder;
         const auto stored = Bytes(TableWith("ASSEN", 1));
         folder.Write("plaatsen.dat", stored);
@@ -172,7 +174,7 @@ TEST(PlaceFileFailure, CreateThatCannotWriteReportsItsStep)
     TempFolder folder;
     PlaceTable table = TableWith("", 0);
     PlaceFile file(folder.Path("plaatsen.dat"));
-    ScopedFault fault({.faults = {{Call::WriteAt, 1, ENOSPC}}});
+    ScopedFault fault({.faults = {{Call::WriteAt, 1, kPlantedDiskFull}}});
     EXPECT_EQ(ErrorOf([&] { file.OpenOrCreate(table); }), "101 Disk full");
     EXPECT_EQ(fault.Calls(Call::Close), 0) << "the create went on past its failed write";
 }

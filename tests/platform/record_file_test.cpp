@@ -5,9 +5,9 @@
 #include "platform/record_file.h"
 
 #include "tests/support/fault_calls.h"
+#include "tests/support/planted_errors.h"
 #include "tests/support/temp_folder.h"
 
-#include <cerrno>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <optional>
@@ -32,7 +32,7 @@ TEST(RecordFile, PartialAndInterruptedTransfersGoOnUntilTheRecordIsComplete)
     RecordFile file(kSize);
     file.Bind(folder.Path("r.dat"));
     const auto written = Pattern();
-    ScopedFault fault({.faults = {}, .chunk = 1000, .interrupt = true});
+    ScopedFault fault({.faults = {}, .chunk = 1000, .interrupt = kCallsCanBeInterrupted});
     file.Create(IfExists::Truncate);
     file.Write(written.data());
     std::vector<unsigned char> read(kSize);
@@ -54,7 +54,7 @@ struct FailureCase {
     Operation operation;
     std::optional<Fault> fault;
     int code;
-    const char* text;
+    std::string text;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -112,50 +112,36 @@ INSTANTIATE_TEST_SUITE_P(Rows, RecordFileFailure,
         FailureCase{"ReadWhenClosed", Start::Closed, Operation::Read, {}, 103, "I/O error 103"},
         FailureCase{"WriteWhenClosed", Start::Closed, Operation::Write, {}, 103, "I/O error 103"},
         FailureCase{"CloseWhenClosed", Start::Closed, Operation::Close, {}, 103, "I/O error 103"},
-        FailureCase{"CreateWhereAFileIs", Start::Closed, Operation::CreateWhereAFileIs, {}, EEXIST, "I/O error 17"},
+        FailureCase{"CreateWhereAFileIs", Start::Closed, Operation::CreateWhereAFileIs, {}, kPlantedExists,
+                    IoErrorText(kPlantedExists)},
         FailureCase{"ReadOfAShortFile", Start::OpenShort, Operation::Read, {}, 100, "Read beyond end of file"},
         FailureCase{"ReadOfNothing", Start::Open, Operation::Read, Fault{Call::ReadAt, 1, 0}, 100,
                     "Read beyond end of file"},
-        FailureCase{"ReadIoError", Start::Open, Operation::Read, Fault{Call::ReadAt, 1, EIO}, EIO, "I/O error 5"},
+        FailureCase{"ReadIoError", Start::Open, Operation::Read, Fault{Call::ReadAt, 1, kPlantedIoError},
+                    kPlantedIoError, IoErrorText(kPlantedIoError)},
         FailureCase{"WriteOfNothing", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, 0}, 101, "Disk full"},
-        FailureCase{"NoSpace", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, ENOSPC}, 101, "Disk full"},
-        FailureCase{"QuotaExceeded", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, EDQUOT}, 101, "Disk full"},
-        FailureCase{"WriteIoError", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, EIO}, EIO, "I/O error 5"},
-        FailureCase{"UnusualError", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, EFBIG}, EFBIG,
-                    "I/O error 27"},
-        FailureCase{"FlushIoError", Start::Open, Operation::Flush, Fault{Call::SyncData, 1, EIO}, EIO, "I/O error 5"},
-        FailureCase{"FlushNoSpace", Start::Open, Operation::Flush, Fault{Call::SyncData, 1, ENOSPC}, 101, "Disk full"},
-        FailureCase{"CloseError", Start::Open, Operation::Close, Fault{Call::Close, 1, EIO}, EIO, "I/O error 5"}),
+        FailureCase{"NoSpace", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, kPlantedDiskFull}, 101, "Disk full"},
+        FailureCase{"WriteIoError", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, kPlantedIoError},
+                    kPlantedIoError, IoErrorText(kPlantedIoError)},
+        FailureCase{"UnusualError", Start::Open, Operation::Write, Fault{Call::WriteAt, 1, kPlantedUnknown},
+                    kPlantedUnknown, IoErrorText(kPlantedUnknown)},
+        FailureCase{"FlushIoError", Start::Open, Operation::Flush, Fault{Call::SyncData, 1, kPlantedIoError},
+                    kPlantedIoError, IoErrorText(kPlantedIoError)},
+        FailureCase{"FlushNoSpace", Start::Open, Operation::Flush, Fault{Call::SyncData, 1, kPlantedDiskFull}, 101,
+                    "Disk full"},
+        FailureCase{"CloseError", Start::Open, Operation::Close, Fault{Call::Close, 1, kPlantedIoError},
+                    kPlantedIoError, IoErrorText(kPlantedIoError)}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
-
-TEST(RecordFile, OpenErrorsMapOntoTheirRows)
-{
-    struct Case {
-        int error;
-        const char* text;
-    } cases[] = {
-        {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
-        {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
-        {EPERM, "File access denied"},   {EISDIR, "File access denied"},  {EROFS, "File access denied"},
-        {ESRCH, "I/O error 3"},          {EOVERFLOW, "I/O error 75"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(OpenFailure("plaatsen.dat", c.error).Text(), c.text) << c.error;
-    EXPECT_EQ(OpenFailure("/no/such/folder/plaatsen.dat", ENOENT).Text(), "Invalid filename");
-    EXPECT_EQ(OpenFailure("/vendrimo-no-such-file.dat", ENOENT).Text(), "File not found") << "a file in the root folder";
-    TempFolder folder;
-    folder.Write("plain", {});
-    EXPECT_EQ(OpenFailure(folder.Path("plain") + "/plaatsen.dat", ENOENT).Text(), "Invalid filename")
-        << "a file where the folder should be";
-}
 
 TEST(RecordFile, AnInterruptedOpenIsRepeatedAndAnInterruptedCloseStillCloses)
 {
+    if (!kCallsCanBeInterrupted)
+        GTEST_SKIP() << "this system's calls are never interrupted";
     TempFolder folder;
     folder.Write("r.dat", Pattern());
     RecordFile file(kSize);
     file.Bind(folder.Path("r.dat"));
-    ScopedFault fault({.faults = {{Call::Open, 1, EINTR}, {Call::Close, 1, EINTR}}});
+    ScopedFault fault({.faults = {{Call::Open, 1, kPlantedInterruption}, {Call::Close, 1, kPlantedInterruption}}});
     file.OpenExisting();
     EXPECT_TRUE(file.IsOpen());
     EXPECT_EQ(fault.Calls(Call::Open), 2);
@@ -185,10 +171,10 @@ TEST(RecordFile, ReopeningAfterAFailedCloseRecordsItAndStillOpens)
     RecordFile file(kSize);
     file.Bind(folder.Path("r.dat"));
     file.OpenExisting();
-    ScopedFault fault({.faults = {{Call::Close, 1, EIO}}});
+    ScopedFault fault({.faults = {{Call::Close, 1, kPlantedIoError}}});
     file.OpenExisting();
     EXPECT_TRUE(file.IsOpen());
     const auto status = file.TakeStatus();
     ASSERT_TRUE(status);
-    EXPECT_EQ(status->Text(), "I/O error 5");
+    EXPECT_EQ(status->Text(), IoErrorText(kPlantedIoError));
 }

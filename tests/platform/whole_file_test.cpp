@@ -5,13 +5,12 @@
 #include "platform/whole_file.h"
 
 #include "tests/support/fault_calls.h"
+#include "tests/support/planted_errors.h"
 #include "tests/support/temp_folder.h"
 
-#include <cerrno>
-#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <numeric>
-#include <unistd.h>
 
 namespace {
 
@@ -31,7 +30,7 @@ TEST(WholeFile, PiecesAndInterruptionsStillGiveEveryByteAndCloseTheFile)
     TempFolder folder;
     const auto bytes = Pattern(200'000);
     folder.Write("f.bin", bytes);
-    ScopedFault fault({.faults = {}, .chunk = 7000, .interrupt = true});
+    ScopedFault fault({.faults = {}, .chunk = 7000, .interrupt = kCallsCanBeInterrupted});
     const WholeFile file = ReadEntireFile(folder.Path("f.bin"));
     EXPECT_EQ(file.status, WholeFileStatus::Read);
     EXPECT_EQ(file.bytes, Text(bytes));
@@ -50,9 +49,9 @@ TEST(WholeFile, EachFailureNamesItsStepAndErrorAndGivesNoBytes)
         WholeFileStatus status;
         int error;
     } cases[] = {
-        {"open", {Call::Open, 1, EACCES}, WholeFileStatus::NotOpened, EACCES},
-        {"status", {Call::Stat, 1, EIO}, WholeFileStatus::NotOpened, EIO},
-        {"second read", {Call::Read, 2, EIO}, WholeFileStatus::NotRead, EIO},
+        {"open", {Call::Open, 1, kPlantedAccessDenied}, WholeFileStatus::NotOpened, kPlantedAccessDenied},
+        {"status", {Call::Stat, 1, kPlantedIoError}, WholeFileStatus::NotOpened, kPlantedIoError},
+        {"second read", {Call::Read, 2, kPlantedIoError}, WholeFileStatus::NotRead, kPlantedIoError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,28 +63,25 @@ TEST(WholeFile, EachFailureNamesItsStepAndErrorAndGivesNoBytes)
         EXPECT_EQ(fault.Calls(Call::Close), c.fault.call == Call::Open ? 0 : 1) << "what was opened is closed";
     }
     const WholeFile folderRead = ReadEntireFile(folder.Path());
-    EXPECT_EQ(folderRead.status, WholeFileStatus::NotOpened);
-    EXPECT_EQ(folderRead.error, EISDIR);
+    EXPECT_EQ(folderRead.status, WholeFileStatus::Folder);
     const WholeFile missing = ReadEntireFile(folder.Path("nothing.bin"));
     EXPECT_EQ(missing.status, WholeFileStatus::NotOpened);
-    EXPECT_EQ(missing.error, ENOENT);
+    EXPECT_EQ(missing.error, kPlantedNotFound);
     // A failing close after the last byte loses nothing.
-    ScopedFault fault({.faults = {{Call::Close, 1, EIO}}});
+    ScopedFault fault({.faults = {{Call::Close, 1, kPlantedIoError}}});
     EXPECT_EQ(ReadEntireFile(folder.Path("f.bin")).bytes.size(), 150'000u);
 }
 
 TEST(WholeFile, AFileAtTheCapIsReadAndOneByteMoreIsRefusedUnread)
 {
     TempFolder folder;
-    for (const off_t size : {off_t(kLargestWholeFile), off_t(kLargestWholeFile) + 1}) {
+    for (const std::uintmax_t size : {std::uintmax_t(kLargestWholeFile), std::uintmax_t(kLargestWholeFile) + 1}) {
         SCOPED_TRACE(size);
-        const int fd = ::open(folder.Path("big.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, size), 0); // sparse: no disk space taken
-        ::close(fd);
+        folder.Write("big.bin", {});
+        std::filesystem::resize_file(folder.Path("big.bin"), size); // sparse where the system can: no disk space taken
         ScopedFault fault({});
         const WholeFile file = ReadEntireFile(folder.Path("big.bin"));
-        const bool fits = size == off_t(kLargestWholeFile);
+        const bool fits = size == kLargestWholeFile;
         EXPECT_EQ(file.status, fits ? WholeFileStatus::Read : WholeFileStatus::TooLarge);
         EXPECT_EQ(file.bytes.size(), fits ? kLargestWholeFile : 0u);
         if (!fits) {

@@ -3,32 +3,37 @@
 // The fake calls: count each call, fail the planned one, pass the rest to the real calls.
 #include "tests/support/fault_calls.h"
 
-#include <cerrno>
+#include "tests/support/planted_errors.h"
+
 #include <cstddef>
-#include <sys/stat.h>
 
 namespace {
 
 FaultPlan g_plan;
-int g_counts[7];
+int g_counts[kCallKinds];
 bool g_interrupted;
-int g_error; // the errno of the fault that struck last
+int g_error; // the error number of the fault that struck last
 
-// True when this call is the planned failure; sets errno.
+const SystemCalls& Real() { return SystemCallsOfTheSystem(); }
+
+// True when this call is the planned failure; sets the system's error number.
 bool Planned(Call call)
 {
     const int count = ++g_counts[static_cast<int>(call)];
     for (const Fault& fault : g_plan.faults) {
         if (fault.call == call && (fault.nth == 0 || fault.nth == count)) {
             g_error = fault.error;
-            errno = fault.error;
+            SetLastSystemError(fault.error);
             return true;
         }
     }
     return false;
 }
 
-size_t Chunk(size_t count) { return g_plan.chunk > 0 && count > size_t(g_plan.chunk) ? size_t(g_plan.chunk) : count; }
+std::size_t Chunk(std::size_t count)
+{
+    return g_plan.chunk > 0 && count > std::size_t(g_plan.chunk) ? std::size_t(g_plan.chunk) : count;
+}
 
 bool Interrupt()
 {
@@ -37,70 +42,66 @@ bool Interrupt()
         return false;
     }
     g_interrupted = true;
-    errno = EINTR;
+    SetLastSystemError(kPlantedInterruption);
     return true;
 }
 
-int FakeOpen(const char* path, int flags, mode_t mode)
+FileHandle FakeOpen(const char* path, FileAccess access, FileCreation creation, unsigned mode)
 {
     if (Planned(Call::Open))
-        return -1;
-    return PosixCalls().Open(path, flags, mode);
+        return kNoFile;
+    return Real().Open(path, access, creation, mode);
 }
 
-ssize_t FakeReadAt(int fd, void* buffer, size_t count, off_t offset)
+std::int64_t FakeReadAt(FileHandle file, void* buffer, std::size_t count, std::uint64_t offset)
 {
     if (Interrupt())
         return -1;
     if (Planned(Call::ReadAt))
         return g_error ? -1 : 0;
-    return PosixCalls().ReadAt(fd, buffer, Chunk(count), offset);
+    return Real().ReadAt(file, buffer, Chunk(count), offset);
 }
 
-ssize_t FakeWriteAt(int fd, const void* buffer, size_t count, off_t offset)
+std::int64_t FakeWriteAt(FileHandle file, const void* buffer, std::size_t count, std::uint64_t offset)
 {
     if (Interrupt())
         return -1;
     if (Planned(Call::WriteAt))
         return g_error ? -1 : 0;
-    return PosixCalls().WriteAt(fd, buffer, Chunk(count), offset);
+    return Real().WriteAt(file, buffer, Chunk(count), offset);
 }
 
-int FakeSyncData(int fd)
-{
-    if (Planned(Call::SyncData))
-        return -1;
-    return PosixCalls().SyncData(fd);
-}
+bool FakeSyncData(FileHandle file) { return !Planned(Call::SyncData) && Real().SyncData(file); }
 
-int FakeClose(int fd)
+bool FakeClose(FileHandle file)
 {
     if (Planned(Call::Close)) {
-        const int error = errno;
-        PosixCalls().Close(fd); // the descriptor goes away, as a failed close leaves it
-        errno = error;
-        return -1;
+        Real().Close(file); // the file is closed all the same, as a failed close leaves it
+        SetLastSystemError(g_error);
+        return false;
     }
-    return PosixCalls().Close(fd);
+    return Real().Close(file);
 }
 
-ssize_t FakeRead(int fd, void* buffer, size_t count)
+std::int64_t FakeRead(FileHandle file, void* buffer, std::size_t count)
 {
     if (Interrupt())
         return -1;
     if (Planned(Call::Read))
         return g_error ? -1 : 0;
-    return PosixCalls().Read(fd, buffer, Chunk(count));
+    return Real().Read(file, buffer, Chunk(count));
 }
 
-int FakeStat(int fd, struct stat* status)
-{
-    if (Planned(Call::Stat))
-        return -1;
-    return PosixCalls().Stat(fd, status);
-}
+bool FakeStat(FileHandle file, FileFacts* facts) { return !Planned(Call::Stat) && Real().Stat(file, facts); }
+bool FakeStatPath(const char* path, FileFacts* facts) { return !Planned(Call::StatPath) && Real().StatPath(path, facts); }
+bool FakeSetMode(FileHandle file, unsigned mode) { return !Planned(Call::SetMode) && Real().SetMode(file, mode); }
+bool FakeRename(const char* from, const char* to) { return !Planned(Call::Rename) && Real().Rename(from, to); }
+bool FakeRemove(const char* path) { return !Planned(Call::Remove) && Real().Remove(path); }
+bool FakeSyncFolder(const char* path) { return !Planned(Call::SyncFolder) && Real().SyncFolder(path); }
+bool FakeLock(FileHandle file, FileLock lock) { return !Planned(Call::Lock) && Real().Lock(file, lock); }
 
-const SystemCalls kFakes{FakeOpen, FakeReadAt, FakeWriteAt, FakeSyncData, FakeClose, FakeRead, FakeStat};
+const SystemCalls kFakes{FakeOpen,     FakeReadAt,  FakeWriteAt, FakeSyncData, FakeClose,      FakeRead, FakeStat,
+                         FakeStatPath, FakeSetMode, FakeRename,  FakeRemove,   FakeSyncFolder, FakeLock};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "tools/place_tool/file_access.h"
 
 #include "tests/support/fault_calls.h"
+#include "tests/support/planted_errors.h"
 #include "tests/support/place_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/tool_run.h"
@@ -104,7 +105,7 @@ TEST(PlaceTool, FailedWriteLeavesTheOldFileAndNoNewOneBehind)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing + " " + std::to_string(c.nth));
         std::filesystem::remove(folder.Path("plaatsen.dat.vorige"));
-        ScopedFault fault(FaultPlan{{{c.call, c.nth, ENOSPC}}});
+        ScopedFault fault(FaultPlan{{{c.call, c.nth, kPlantedDiskFull}}});
         const ToolRun run = RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.errors, "vendrimo-plaatsen: kan \"" + folder.Path(c.failing) +
@@ -113,7 +114,7 @@ TEST(PlaceTool, FailedWriteLeavesTheOldFileAndNoNewOneBehind)
         EXPECT_EQ(folder.Names(), c.after);
     }
     // Writes cut short and interrupted go on until the whole table is there.
-    ScopedFault fault(FaultPlan{{}, 1000, true});
+    ScopedFault fault(FaultPlan{{}, 1000, kCallsCanBeInterrupted});
     EXPECT_EQ(RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")}).status, 0);
     EXPECT_EQ(folder.Read("plaatsen.dat"), BytesOf(TableOf({{"ZWOLLE", 830, 260}})));
     EXPECT_GE(fault.Calls(Call::WriteAt), 5);

@@ -3,6 +3,7 @@
 // worksheet: its pages as pdftotext reads them and pdftoppm draws them, its numbering, and the
 // input it refuses without writing anything.
 #include "tests/support/fault_calls.h"
+#include "tests/support/planted_errors.h"
 #include "tests/support/place_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/pdf_reading.h"
@@ -448,7 +449,7 @@ TEST(Worksheet, AnUnwritableTargetIsLeftAsItWas)
         EXPECT_EQ(run.errors, "vendrimo-plaatsen: " + c.message + "\n");
     }
     // A disk that fills up half-way leaves the old file whole and no new one behind.
-    ScopedFault fault(FaultPlan{{{Call::WriteAt, 2, ENOSPC}}, 4096});
+    ScopedFault fault(FaultPlan{{{Call::WriteAt, 2, kPlantedDiskFull}}, 4096});
     const ToolRun full = RunTool({"worksheet", "werkblad.pdf"});
     EXPECT_EQ(full.status, 2);
     EXPECT_EQ(full.errors,

@@ -1,72 +1,51 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole-file reads, and replacement by write-beside, fsync and rename.
+// Whole-file reads, and replacement by write-beside, flush and rename, all on the system-call seam.
 #include "tools/place_tool/file_access.h"
 
 #include "platform/system_calls.h"
+#include "platform/system_errors.h"
 #include "platform/whole_file.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <utility>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-// The file a path names once symbolic links are followed; the path itself when it names nothing yet.
-std::string Resolved(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
+// A failure of the tool's own making with no error number of the system: nothing moved.
+constexpr int kNothingWritten = -1;
 
-// Opens a new file beside `path` that no one else uses; -1 with errno when none can be made.
-int CreateBeside(const std::string& path, mode_t mode, std::string& tempPath)
+// Opens a new file beside `path` that no one else uses; kNoFile, with the system's error, when
+// none can be made.
+FileHandle CreateBeside(const std::string& path, unsigned mode, std::string& tempPath)
 {
     const std::string folder = FolderOf(path);
     const std::string base = path.substr(path.find_last_of('/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "/." + base + ".nieuw-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int fd = ActiveSystemCalls().Open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        tempPath = folder + "/." + base + ".nieuw-" + std::to_string(ProcessNumber()) + "-" + std::to_string(attempt);
+        const FileHandle file = ActiveSystemCalls().Open(tempPath.c_str(), FileAccess::Write, FileCreation::CreateNew, mode);
+        if (file != kNoFile || KindOfSystemError(LastSystemError()) != SystemErrorKind::Exists)
+            return file;
     }
-    return -1;
+    return kNoFile;
 }
 
-// Writes all of `bytes`, going on after short writes and interruptions; false with errno set.
-bool WriteAll(int fd, std::string_view bytes)
+// Writes all of `bytes`, going on after short writes and interruptions; false with `error` set.
+bool WriteAll(FileHandle file, std::string_view bytes, int& error)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t written =
-            ActiveSystemCalls().WriteAt(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (written < 0 && errno == EINTR)
+        const std::int64_t written = ActiveSystemCalls().WriteAt(file, bytes.data() + done, bytes.size() - done, done);
+        if (written < 0 && IsInterruption(LastSystemError()))
             continue;
         if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
+            error = written == 0 ? kNothingWritten : LastSystemError();
             return false;
         }
         done += static_cast<std::size_t>(written);
     }
     return true;
-}
-
-// Makes the rename itself last across a power cut; a failure here loses nothing that is written.
-void FlushFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    (void)::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace
@@ -81,16 +60,18 @@ std::string FolderOf(const std::string& path)
 
 std::string ErrorText(int error)
 {
-    switch (error) {
-    case ENOENT: return "bestaat niet";
-    case EACCES:
-    case EPERM: return "geen toegang";
-    case EISDIR: return "is een map";
-    case ENOTDIR: return "een deel van het pad is geen map";
-    case ENOSPC:
-    case EDQUOT: return "de schijf is vol";
-    case EROFS: return "het bestandssysteem is alleen-lezen";
-    default: return std::strerror(error);
+    if (error == kNothingWritten)
+        return "de schijf is vol";
+    switch (KindOfSystemError(error)) {
+    case SystemErrorKind::NotFound: return "bestaat niet";
+    case SystemErrorKind::NoSuchFolder: return "de map bestaat niet";
+    case SystemErrorKind::AccessDenied: return "geen toegang";
+    case SystemErrorKind::IsFolder: return "is een map";
+    case SystemErrorKind::NotAFolder: return "een deel van het pad is geen map";
+    case SystemErrorKind::DiskFull: return "de schijf is vol";
+    case SystemErrorKind::ReadOnly: return "het bestandssysteem is alleen-lezen";
+    case SystemErrorKind::InUse: return "een ander programma gebruikt het";
+    default: return SystemErrorText(error);
     }
 }
 
@@ -99,6 +80,8 @@ FileRead ReadWholeFile(const std::string& path)
     WholeFile file = ReadEntireFile(path);
     if (file.status == WholeFileStatus::TooLarge)
         return {{}, Quoted(path) + " is groter dan " + std::to_string(kLargestWholeFile >> 20) + " MiB; dat is geen plaatsenlijst"};
+    if (file.status == WholeFileStatus::Folder)
+        return {{}, "kan " + Quoted(path) + " niet lezen: is een map"};
     if (file.status != WholeFileStatus::Read)
         return {{}, "kan " + Quoted(path) + " niet lezen: " + ErrorText(file.error)};
     return {std::move(file.bytes), {}};
@@ -106,33 +89,38 @@ FileRead ReadWholeFile(const std::string& path)
 
 std::string ReplaceFile(const std::string& path, std::string_view bytes)
 {
-    const std::string target = Resolved(path);
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
+    const SystemCalls& calls = ActiveSystemCalls();
+    const std::string target = ResolvedPath(path);
+    FileFacts old;
+    const bool exists = calls.StatPath(target.c_str(), &old);
+    // A file that is there but cannot be looked at is not replaced: its permissions are unknown.
+    if (!exists && KindOfSystemError(LastSystemError()) != SystemErrorKind::NotFound)
+        return "kan " + Quoted(path) + " niet schrijven: " + ErrorText(LastSystemError()) + "; het oude bestand is onveranderd";
+    if (exists && !old.regular)
         return "kan " + Quoted(path) + " niet schrijven: het is geen gewoon bestand";
-    const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+    const unsigned mode = exists ? old.mode : 0666;
 
     std::string tempPath;
-    const int fd = CreateBeside(target, mode, tempPath);
-    if (fd < 0)
-        return "kan geen nieuw bestand naast " + Quoted(path) + " maken: " + ErrorText(errno);
-    bool done = WriteAll(fd, bytes);
-    int error = errno;
+    const FileHandle file = CreateBeside(target, mode, tempPath);
+    if (file == kNoFile)
+        return "kan geen nieuw bestand naast " + Quoted(path) + " maken: " + ErrorText(LastSystemError());
+    int error = 0;
+    bool done = WriteAll(file, bytes, error);
     // The new file keeps the old one's permissions, whatever the umask took off at creation.
-    if (done && exists && ::fchmod(fd, mode) != 0)
-        done = false, error = errno;
-    if (done && ::fsync(fd) != 0)
-        done = false, error = errno;
-    if (ActiveSystemCalls().Close(fd) != 0 && done)
-        done = false, error = errno;
-    if (done && ::rename(tempPath.c_str(), target.c_str()) != 0)
-        done = false, error = errno;
+    if (done && exists && !calls.SetMode(file, mode))
+        done = false, error = LastSystemError();
+    if (done && !calls.SyncData(file))
+        done = false, error = LastSystemError();
+    if (!calls.Close(file) && done)
+        done = false, error = LastSystemError();
+    if (done && !calls.Rename(tempPath.c_str(), target.c_str()))
+        done = false, error = LastSystemError();
     if (!done) {
-        ::unlink(tempPath.c_str());
+        calls.Remove(tempPath.c_str());
         return "kan " + Quoted(path) + " niet schrijven: " + ErrorText(error) + "; het oude bestand is onveranderd";
     }
-    FlushFolder(FolderOf(target));
+    // Makes the rename itself last across a power cut; a failure here loses nothing that is written.
+    calls.SyncFolder(FolderOf(target).c_str());
     return {};
 }
 
@@ -141,12 +129,13 @@ std::string KeptName(const std::string& path) { return path + ".vorige"; }
 KeptReplacement ReplaceFileKeepingOld(const std::string& path, std::string_view bytes)
 {
     KeptReplacement result;
-    struct stat old {};
-    if (::stat(path.c_str(), &old) != 0 && errno != ENOENT) {
-        result.failure = "kan " + Quoted(path) + " niet lezen: " + ErrorText(errno);
+    FileFacts old;
+    const bool exists = ActiveSystemCalls().StatPath(path.c_str(), &old);
+    if (!exists && KindOfSystemError(LastSystemError()) != SystemErrorKind::NotFound) {
+        result.failure = "kan " + Quoted(path) + " niet lezen: " + ErrorText(LastSystemError());
         return result;
     }
-    if (::stat(path.c_str(), &old) == 0) {
+    if (exists) {
         const FileRead previous = ReadWholeFile(path);
         if (!previous.failure.empty()) {
             result.failure = previous.failure + "; er is niets geschreven";

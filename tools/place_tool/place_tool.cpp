@@ -4,6 +4,8 @@
 #include "tools/place_tool/place_tool.h"
 
 #include "place_store/place_file.h"
+#include "platform/system_calls.h"
+#include "platform/system_errors.h"
 #include "tools/place_tool/built_in_data.h"
 #include "tools/place_tool/editor_maps.h"
 #include "tools/place_tool/file_access.h"
@@ -17,13 +19,11 @@
 #include "tools/place_tool/worksheet_command.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <map>
 #include <optional>
 #include <ostream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -384,8 +384,9 @@ private:
     // False only when the path names nothing at all; a file that cannot be read is still a list.
     bool ListExists() const
     {
-        struct stat status {};
-        return ::stat(m_line.placeFile.c_str(), &status) == 0 || errno != ENOENT;
+        FileFacts facts;
+        return ActiveSystemCalls().StatPath(m_line.placeFile.c_str(), &facts) ||
+               KindOfSystemError(LastSystemError()) != SystemErrorKind::NotFound;
     }
 
     std::optional<PlaceTable> ReadTable()

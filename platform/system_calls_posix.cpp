@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The seam's calls on POSIX: descriptors, pread and pwrite, fdatasync, rename, flock.
+#include "platform/system_calls.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int Descriptor(FileHandle file) { return static_cast<int>(file); }
+
+FileHandle Open(const char* path, FileAccess access, FileCreation creation, unsigned mode)
+{
+    int flags = O_CLOEXEC;
+    switch (access) {
+    case FileAccess::Read: flags |= O_RDONLY; break;
+    case FileAccess::Write: flags |= O_WRONLY; break;
+    case FileAccess::ReadWrite: flags |= O_RDWR; break;
+    }
+    switch (creation) {
+    case FileCreation::OpenExisting: break;
+    case FileCreation::CreateOrEmpty: flags |= O_CREAT | O_TRUNC; break;
+    case FileCreation::CreateNew: flags |= O_CREAT | O_EXCL; break;
+    }
+    return ::open(path, flags, static_cast<mode_t>(mode));
+}
+
+std::int64_t ReadAt(FileHandle file, void* buffer, std::size_t count, std::uint64_t offset)
+{
+    return ::pread(Descriptor(file), buffer, count, static_cast<off_t>(offset));
+}
+
+std::int64_t WriteAt(FileHandle file, const void* buffer, std::size_t count, std::uint64_t offset)
+{
+    return ::pwrite(Descriptor(file), buffer, count, static_cast<off_t>(offset));
+}
+
+bool SyncData(FileHandle file)
+{
+    // EINVAL: a special file that keeps nothing to synchronise; the write itself went through.
+    return ::fdatasync(Descriptor(file)) == 0 || errno == EINVAL;
+}
+
+bool Close(FileHandle file) { return ::close(Descriptor(file)) == 0; }
+
+std::int64_t Read(FileHandle file, void* buffer, std::size_t count) { return ::read(Descriptor(file), buffer, count); }
+
+FileFacts FactsOf(const struct stat& status)
+{
+    return {S_ISDIR(status.st_mode), S_ISREG(status.st_mode), std::uint64_t(status.st_size), unsigned(status.st_mode & 07777)};
+}
+
+bool Stat(FileHandle file, FileFacts* facts)
+{
+    struct stat status {};
+    if (::fstat(Descriptor(file), &status) != 0)
+        return false;
+    *facts = FactsOf(status);
+    return true;
+}
+
+bool StatPath(const char* path, FileFacts* facts)
+{
+    struct stat status {};
+    if (::stat(path, &status) != 0)
+        return false;
+    *facts = FactsOf(status);
+    return true;
+}
+
+bool SetMode(FileHandle file, unsigned mode) { return ::fchmod(Descriptor(file), static_cast<mode_t>(mode)) == 0; }
+
+bool Rename(const char* from, const char* to) { return ::rename(from, to) == 0; }
+
+bool Remove(const char* path) { return ::unlink(path) == 0; }
+
+bool SyncFolder(const char* path)
+{
+    const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
+}
+
+// flock, not fcntl's record locks: those go as soon as the process closes any descriptor of the
+// file, which the record layer does at every load and save.
+bool Lock(FileHandle file, FileLock lock)
+{
+    return ::flock(Descriptor(file), (lock == FileLock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
+}
+
+const SystemCalls kPosix{Open, ReadAt, WriteAt, SyncData, Close, Read, Stat, StatPath, SetMode, Rename, Remove, SyncFolder, Lock};
+
+} // namespace
+
+const SystemCalls& SystemCallsOfTheSystem() { return kPosix; }
+
+int LastSystemError() { return errno; }
+void SetLastSystemError(int error) { errno = error; }
+bool IsInterruption(int error) { return error == EINTR; }
+
+std::string ResolvedPath(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+unsigned long ProcessNumber() { return static_cast<unsigned long>(::getpid()); }
