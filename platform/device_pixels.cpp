@@ -4,12 +4,12 @@
 // pages of a new frame.
 #include "platform/device_pixels.h"
 
+#include "platform/memory_pages.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <cstdint>
 #include <cstring>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -44,7 +44,6 @@ std::optional<DevicePixels> PlainDevicePixels(QPainter& painter, QRect placed)
 
 void ClaimNewFramePages(QPainter& painter)
 {
-#ifdef MADV_POPULATE_WRITE
     const QPaintEngine* engine = painter.paintEngine();
     const QImage* image = EngineImage(engine);
     if (!image)
@@ -52,20 +51,9 @@ void ClaimNewFramePages(QPainter& painter)
     const QRect area = AllowedPart(*engine, image->rect()).boundingRect();
     if (area.isEmpty())
         return;
-    // Only whole pages within the rows painted: the part pages at either end fault as usual.
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const qsizetype pixelBytes = image->depth() / 8;
-    const auto first = reinterpret_cast<std::uintptr_t>(image->constScanLine(area.top()) + area.left() * pixelBytes);
-    const auto end = reinterpret_cast<std::uintptr_t>(image->constScanLine(area.bottom()) + (area.right() + 1) * pixelBytes);
-    const std::uintptr_t from = (first + page - 1) & ~(page - 1);
-    const std::uintptr_t to = end & ~(page - 1);
-    unsigned char inMemory = 0;
-    if (to <= from || mincore(reinterpret_cast<void*>(from), page, &inMemory) != 0 || (inMemory & 1))
-        return;
-    madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); // refused on older systems
-#else
-    (void)painter;
-#endif
+    ClaimNewPages(image->constScanLine(area.top()) + area.left() * pixelBytes,
+                  image->constScanLine(area.bottom()) + (area.right() + 1) * pixelBytes);
 }
 
 bool CopyOntoDevice(QPainter& painter, const QImage& pixels, QPoint at, QRect source)

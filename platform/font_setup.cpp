@@ -1,25 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An empty fontconfig configuration, filled only with the program's own fonts once text needs them.
+// The program's own fonts, added to the toolkit's font database once text needs them.
 #include "platform/font_setup.h"
+
+#include "platform/system_fonts.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
 #include <QResource>
-#include <dlfcn.h>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// fontconfig's own functions, found in the copy the toolkit has loaded. The program does not link
-// fontconfig itself: a library it names is searched before the C library for every symbol the
-// process binds at start-up, which cost the start 0.56 million instructions.
-template <typename Function>
-Function* Fontconfig(const char* name)
-{
-    return reinterpret_cast<Function*>(dlsym(RTLD_DEFAULT, name));
-}
 
 // The font files noted and not yet added.
 std::vector<const char*>& Pending()
@@ -44,15 +36,7 @@ void AddFont(const char* path)
 
 void UseOnlyBundledFonts(std::initializer_list<const char*> resourcePaths)
 {
-    using Config = struct FcConfig;
-    auto* create = Fontconfig<Config*()>("FcConfigCreate");
-    auto* setCurrent = Fontconfig<int(Config*)>("FcConfigSetCurrent");
-    auto* destroy = Fontconfig<void(Config*)>("FcConfigDestroy");
-    if (create && setCurrent && destroy)
-        if (Config* config = create()) {
-            setCurrent(config); // the font system keeps its own reference
-            destroy(config);
-        }
+    HideTheSystemFonts();
     Pending().assign(resourcePaths.begin(), resourcePaths.end());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/device_pixels.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -28,12 +29,14 @@ void Fill(unsigned int* to, const unsigned int* end, unsigned int colour)
 
 // Writes `colour` to exactly `count` pixels from `to`: four to a store, the last four stored
 // over the ones before them so that no pixel is left to a loop of its own, and a long run by the
-// C library's fill of wide characters, which are pixels' size here.
+// C library's fill of wide characters where they are pixels' size (Linux; Windows' are half).
 void FillExactly(unsigned int* to, int count, unsigned int colour)
 {
     if (count >= 64) {
-        static_assert(sizeof(wchar_t) == sizeof(unsigned int));
-        std::wmemset(reinterpret_cast<wchar_t*>(to), wchar_t(colour), size_t(count));
+        if constexpr (sizeof(wchar_t) == sizeof(unsigned int))
+            std::wmemset(reinterpret_cast<wchar_t*>(to), wchar_t(colour), size_t(count));
+        else
+            std::fill_n(to, count, colour);
         return;
     }
     if (count < 4) {

@@ -73,6 +73,58 @@ EnsureFuzzPackages() {
   EnsurePackages "libclang-rt-$major-dev"
 }
 
+# DebianMirror: the first Debian archive of this machine's apt sources: the URI that serves this
+# machine's own release (not its -updates or -security suites), deb822 or one-line; the same
+# archive serves the other release and the source packages.
+DebianMirror() {
+  local release file
+  release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  {
+    for file in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$file" ] || continue
+      awk -v suite="$release" 'function Take() { if (deb && found && uri != "") { print uri; exit } deb = found = 0; uri = "" }
+        /^[ \t]*$/ { Take(); next }
+        $1 == "Types:" { for (i = 2; i <= NF; i++) if ($i == "deb") deb = 1 }
+        $1 == "Suites:" { for (i = 2; i <= NF; i++) if ($i == suite) found = 1 }
+        $1 == "URIs:" { uri = $2 }
+        END { Take() }' "$file"
+    done
+    { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
+      awk -v suite="$release" '$1 == "deb" { i = 2; if ($2 ~ /^\[/) { while ($i !~ /\]$/) i++; i++ } if ($(i + 1) == suite) print $i }'
+  } | head -n 1
+}
+
+# FetchDebianSource PACKAGE DIR: unpacks Debian's source package PACKAGE of this machine's release,
+# with Debian's patches, into DIR/PACKAGE-VERSION and prints that folder. It comes from the
+# machine's own mirror through an apt configuration of its own in DIR/apt, so the machine's apt
+# sources are left as they are; an unpacked copy already there is used again. Needs dpkg-dev.
+FetchDebianSource() {
+  local package=$1 dir=$2 mirror release version apt
+  mirror=$(DebianMirror) && [ -n "$mirror" ] || { echo "no Debian mirror in /etc/apt/sources.list*" >&2; return 1; }
+  release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  apt=$dir/apt
+  mkdir -p "$apt/lists/partial" "$apt/archives/partial"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $release main" >"$apt/sources.list"
+  local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+                 -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache::Archives=$apt/archives" -o APT::Sandbox::User=root -qq)
+  if [ ! -s "$apt/lists/updated-$release" ]; then
+    apt-get "${options[@]}" update >&2 || return 1
+    date >"$apt/lists/updated-$release"
+  fi
+  version=$(apt-cache "${options[@]}" showsrc "$package" | awk '$1 == "Version:" { print $2; exit }')
+  [ -n "$version" ] || { echo "no source package $package for $release at $mirror" >&2; return 1; }
+  local unpacked=$dir/$package-${version#*:}
+  if [ ! -f "$unpacked/.unpacked" ]; then
+    rm -rf "$unpacked" "$dir/download-$package"
+    mkdir -p "$dir/download-$package"
+    (cd "$dir/download-$package" && apt-get "${options[@]}" source --download-only "$package=$version" >&2) || return 1
+    dpkg-source -x "$dir/download-$package/"*.dsc "$unpacked" >&2 || return 1
+    rm -rf "$dir/download-$package"
+    touch "$unpacked/.unpacked"
+  fi
+  echo "$unpacked"
+}
+
 # Warnings are errors where VENDRIMO_WERROR=ON is set in the environment (scripts/test sets it).
 WERROR_OPTION="-DVENDRIMO_WERROR=${VENDRIMO_WERROR:-OFF}"
 
