@@ -3,11 +3,19 @@
 # Where an install puts things. The programs go where Debian puts games (games/, with their own
 # data in share/games/); what a desktop looks for (menu entry, icons, metainfo, manual pages,
 # documentation) goes to its usual place in share/. Manual pages are installed compressed.
+# On Windows everything lies in one folder, as a Windows program's does (desktop/windows), with the
+# licences in a folder of their own, and there are no manual pages.
 include(GNUInstallDirs)
 
-set(VENDRIMO_INSTALL_GAMEDIR games)
-set(VENDRIMO_INSTALL_STARTERDIR ${CMAKE_INSTALL_DATADIR}/games/vendrimo)
-set(VENDRIMO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/vendrimo)
+if(WIN32)
+  set(VENDRIMO_INSTALL_GAMEDIR .)
+  set(VENDRIMO_INSTALL_STARTERDIR .)
+  set(VENDRIMO_INSTALL_DOCDIR licenties)
+else()
+  set(VENDRIMO_INSTALL_GAMEDIR games)
+  set(VENDRIMO_INSTALL_STARTERDIR ${CMAKE_INSTALL_DATADIR}/games/vendrimo)
+  set(VENDRIMO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/vendrimo)
+endif()
 
 # VendrimoCompress(SOURCE OUTPUT): OUTPUT is SOURCE gzipped at configure time, the same bytes on
 # every run (no name, no time stamp); editing SOURCE configures again.
@@ -19,6 +27,9 @@ endfunction()
 # VendrimoInstallManPage(PAGE SECTION [ALIAS...]): installs the manual page PAGE of the current
 # source folder into section SECTION, and each ALIAS as a link to it.
 function(VendrimoInstallManPage page section)
+  if(WIN32)
+    return()
+  endif()
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz)
   VendrimoCompress(${CMAKE_CURRENT_SOURCE_DIR}/${page} ${compressed})
   set(pages ${compressed})

@@ -31,6 +31,12 @@ WAYLAND_CHECK_PACKAGES="sway grim wayvnc qt6-wayland xwayland python3"
 # The Debian package and its check in a fresh root (scripts/debootstrap-check): dpkg-shlibdeps
 # (with file, which cpack uses to find the programs), debootstrap.
 DEB_CHECK_PACKAGES="dpkg-dev file debootstrap"
+# The Windows build (scripts/windows): MinGW-w64's compilers (the posix thread model), Qt's host
+# tools from this machine's Qt, Ninja, dpkg-dev for Debian's source packages, NSIS for the installer,
+# and Wine in Xvfb to run the tests (scripts/windows-check).
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools"
+WINDOWS_PACKAGES="$WINDOWS_PACKAGES qt6-base-dev qt6-base-dev-tools libgtest-dev ninja-build cmake dpkg-dev nsis python3"
+WINDOWS_CHECK_PACKAGES="wine wine64 xvfb xauth xdotool x11-utils"
 # The licence check (reuse lint, in scripts/test and scripts/annotate-licences).
 LICENCE_CHECK_PACKAGES="reuse"
 # The package's check (scripts/check-package): cpack with dpkg-shlibdeps and file, lintian.
@@ -123,6 +129,48 @@ FetchDebianSource() {
     touch "$unpacked/.unpacked"
   fi
   echo "$unpacked"
+}
+
+# The steps of a long script. Step NAME announces one; Fail REASON says which step failed and why
+# and exits 1; RunLogged NAME COMMAND... runs the command with its output in
+# $step_logs/$step_log_prefix$NAME.log and, when it fails, shows the log's end and fails the step.
+# The script sets step_script (its name) and step_logs, and may set step_context (say, a release)
+# and step_log_prefix.
+step=""
+Step() {
+  step=$1
+  echo "== ${step_context:+$step_context: }$step"
+}
+Fail() {
+  echo "${step_script:-$0}: FAILED at \"$step\"${step_context:+ ($step_context)}: $*" >&2
+  exit 1
+}
+RunLogged() {
+  local log=$step_logs/${step_log_prefix:-}$1.log status=0
+  shift
+  # In the background, so that an interrupt reaches the script's trap at once instead of after the step.
+  "$@" >"$log" 2>&1 &
+  wait $! || status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$log" >&2
+    Fail "exit status $status of the step's command (log: $log)"
+  fi
+}
+
+# A build kept for later runs (Qt for Windows, say) is sound when it was sealed for the same recipe
+# (a hash of what went into it) and every file it holds is still as it was sealed.
+# CachedBuildIsSound DIR RECIPE: true for such a build in DIR.
+CachedBuildIsSound() {
+  local dir=$1 recipe=$2
+  [ -f "$dir/.recipe" ] && [ -f "$dir/.manifest" ] && [ "$(cat "$dir/.recipe")" = "$recipe" ] &&
+    (cd "$dir" && sha256sum --check --quiet --strict .manifest >/dev/null 2>&1) &&
+    [ "$(cd "$dir" && find . -type f ! -name .recipe ! -name .manifest | wc -l)" -eq "$(wc -l <"$dir/.manifest")" ]
+}
+# SealCachedBuild DIR RECIPE: records what DIR holds now, and for which recipe, the recipe last.
+SealCachedBuild() {
+  local dir=$1 recipe=$2
+  (cd "$dir" && rm -f .recipe && find . -type f ! -name .manifest -print0 | sort -z | xargs -0 sha256sum >.manifest)
+  echo "$recipe" >"$dir/.recipe"
 }
 
 # Warnings are errors where VENDRIMO_WERROR=ON is set in the environment (scripts/test sets it).

@@ -403,8 +403,10 @@ TEST_P(EditorMapFailure, OnClosingTheEditsStayUnsavedInMemory)
     EXPECT_EQ(Form().Deck().DeckRemaining, deckBefore);
     // A later "KLAAR" that gets past the picture saves the edits.
     m_errors.Clear();
+    // Removed first: MinGW's copy_file of GCC 12 refuses to overwrite on Windows.
+    std::filesystem::remove(m_folder.Path("kaartnedzonderplaatsen.bmp"));
     std::filesystem::copy_file(std::string(VENDRIMO_ASSETS_DIR) + "/kaartnedzonderplaatsen.bmp",
-                               m_folder.Path("kaartnedzonderplaatsen.bmp"), std::filesystem::copy_options::overwrite_existing);
+                               m_folder.Path("kaartnedzonderplaatsen.bmp"));
     OpenEditor();
     Klaar();
     EXPECT_TRUE(m_errors.Texts().empty());

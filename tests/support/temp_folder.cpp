@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Temp folders for tests: made with mkdtemp, removed recursively.
+// Temp folders for tests: a new folder of a random name, removed recursively.
 #include "tests/support/temp_folder.h"
 
 #include <algorithm>
@@ -8,15 +8,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 TempFolder::TempFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vendrimo-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
+    // create_directory is false where a folder of the name is there already: another one's.
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+        const std::filesystem::path path = base / ("vendrimo-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(path))
+            m_path = path.generic_string();
+    }
+    if (m_path.empty())
+        throw std::runtime_error("no temporary folder could be made");
 }
 
 TempFolder::~TempFolder()

@@ -78,3 +78,17 @@ def EncodePng(canvas):
     header = struct.pack(">IIBBBBB", canvas.Width(), canvas.Height(), 8, 2, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + _Chunk(b"IHDR", header)
             + _Chunk(b"IDAT", zlib.compress(raw, 9)) + _Chunk(b"IEND", b""))
+
+
+def EncodeIco(canvases):
+    """A Windows icon file holding each canvas as a PNG image, smallest first (Windows Vista and
+    later read PNG images in icons at every size)."""
+    images = [EncodePng(canvas) for canvas in canvases]
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    entries = b""
+    for canvas, image in zip(canvases, images):
+        side = canvas.Width()
+        entries += struct.pack("<BBBBHHII", side % 256, canvas.Height() % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return header + entries + b"".join(images)

@@ -13,7 +13,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from imagefiles import EncodeBmp, EncodePng  # noqa: E402
+from imagefiles import EncodeBmp, EncodeIco, EncodePng  # noqa: E402
 import gallows  # noqa: E402
 import icon  # noqa: E402
 import preview  # noqa: E402
@@ -21,6 +21,8 @@ import selfcheck  # noqa: E402
 import tiles  # noqa: E402
 
 ICON_SIZES = (32, 48, 64, 128, 256)
+# The sizes Windows shows a program's icon at, from the smallest list view to the largest tiles.
+WINDOWS_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def _Write(path, data):
@@ -64,6 +66,8 @@ def Main(root):
     _WritePictures(assets, 2, icons)
     for size, canvas in icons.items():
         _Write(os.path.join(assets, "icons", f"vendrimo-{size}.png"), EncodePng(canvas))
+    windowsIcons = [icons[size] if size in icons else icon.Icon(size) for size in WINDOWS_ICON_SIZES]
+    _Write(os.path.join(assets, "icons", "vendrimo.ico"), EncodeIco(windowsIcons))
     sheet = preview.Sheet(stages, keyTile, button, marker, icons)
     _Write(os.path.join(root, "docs", "artwork-preview.png"), EncodePng(sheet))
 

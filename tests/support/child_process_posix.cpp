@@ -17,6 +17,8 @@ extern "C" void __gcov_reset(void);
 extern "C" void __gcov_dump(void);
 #endif
 
+const char* const kNobodyNeedsRoot = "needs root, to become the user nobody, whom the file permissions under test bind";
+
 bool CanRunAsNobody() { return ::geteuid() == 0; }
 
 std::string RunInChild(ChildUser user, const std::function<std::string()>& body)
