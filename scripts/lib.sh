@@ -100,6 +100,8 @@ DebianMirror() {
 # sources are left as they are; an unpacked copy already there is used again. Needs dpkg-dev.
 FetchDebianSource() {
   local package=$1 dir=$2 mirror release version apt
+  # apt reads a relative Dir:: path against its own folders (/etc/apt, /var/lib/apt), not ours.
+  mkdir -p "$dir" && dir=$(realpath "$dir") || return 1
   mirror=$(DebianMirror) && [ -n "$mirror" ] || { echo "no Debian mirror in /etc/apt/sources.list*" >&2; return 1; }
   release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
   apt=$dir/apt
