@@ -15,7 +15,10 @@
 # the step, shows the end of its log and returns non-zero.
 BuildToolLibraries() {
   local prefix=$1 work=$2 package source recipe
-  [ -n "$prefix" ] && [ -n "$work" ] || { echo "usage: BuildToolLibraries PREFIX WORK" >&2; return 2; }
+  if [ -z "$prefix" ] || [ -z "$work" ]; then
+    echo "usage: BuildToolLibraries PREFIX WORK" >&2
+    return 2
+  fi
   mkdir -p "$prefix" "$work/logs" && prefix=$(realpath "$prefix") && work=$(realpath "$work") || return 1
   ToolLibraryTools || return 1
 
@@ -60,8 +63,10 @@ ToolLibraryTools() {
 
 # ToolLibraryRecipe SOURCE...: the hash that names what a build of these sources gives.
 ToolLibraryRecipe() {
+  local functions
+  mapfile -t functions < <(declare -F | awk '$3 == "BuildToolLibraries" || $3 ~ /^ToolLibrar/ { print $3 }')
   {
-    declare -f BuildToolLibraries $(declare -F | awk '$3 ~ /^ToolLibrar/ { print $3 }')
+    declare -f "${functions[@]}"
     printf '%s\n' "${@##*/}"
     x86_64-w64-mingw32-gcc-posix --version | head -n 1
     meson --version
