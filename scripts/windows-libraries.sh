@@ -187,7 +187,12 @@ ToolLibraryCairo() {
     ToolLibraryMeson cairo "$source" -Dc_args="$stdio" -Dfreetype=enabled -Dfontconfig=disabled -Dpng=disabled \
       -Dzlib=enabled -Dxlib=disabled -Dxcb=disabled -Dxlib-xcb=disabled -Dquartz=disabled \
       -Ddwrite=disabled -Dtee=disabled -Dglib=disabled -Dspectre=disabled -Dlzo=disabled \
-      -Dsymbol-lookup=disabled -Dtests=disabled -Dgtk_doc=false
+      -Dsymbol-lookup=disabled -Dtests=disabled -Dgtk_doc=false || return 1
+    # Its cairo.h imports every function from a DLL unless CAIRO_WIN32_STATIC_BUILD is defined,
+    # which meson gives Cairo's own build but leaves out of cairo.pc.
+    grep -q CAIRO_WIN32_STATIC_BUILD "$prefix/lib/pkgconfig/cairo.pc" ||
+      ToolLibraryStep cairo "telling cairo.pc's users that the library is static" \
+        sed -i '/^Cflags:/ s/$/ -DCAIRO_WIN32_STATIC_BUILD/' "$prefix/lib/pkgconfig/cairo.pc"
     return
   fi
   # Debian's patches change configure.ac and Makefile.am only for its own packaging (the perf
