@@ -11,8 +11,8 @@
 # WORK/build-NAME with its log in WORK/logs/NAME.log. PREFIX keeps the recipe it was built by (a hash
 # of these functions, the source versions and the compilers) in tool-libraries.recipe and the
 # checksums of every file installed in tool-libraries.sha256; while both agree, nothing is built
-# again, and otherwise everything is, from an empty PREFIX. A failing step names the library and
-# the step, shows the end of its log and returns non-zero.
+# again, and otherwise everything is, from an empty PREFIX: PREFIX holds these libraries alone. A
+# failing step names the library and the step, shows the end of its log and returns non-zero.
 BuildToolLibraries() {
   local prefix=$1 work=$2 package source recipe
   if [ -z "$prefix" ] || [ -z "$work" ]; then
