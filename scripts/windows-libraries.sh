@@ -175,12 +175,15 @@ ToolLibraryFreetype() {
     -Dbrotli=disabled -Dtests=disabled
 }
 
-# Cairo with its PDF surface and FreeType fonts only: no Windows surface or fonts, fontconfig, PNG,
-# X or GObject. Debian's 1.16 builds with autotools, 1.17 and later with meson. Its PDF numbers are
-# written by snprintf, whose MinGW form rounds a tie to even as glibc does and msvcrt's does not
-# (49.3125 is "49.312" with the first two, "49.313" with msvcrt), so Cairo gets MinGW's: with
-# __WIN32__ undefined its compiler header no longer renames snprintf to msvcrt's _snprintf (that
-# header is the only place where Cairo, pixman, FreeType or MinGW's headers read __WIN32__).
+# Cairo with its PDF surface and FreeType fonts: no fontconfig, PNG, X or GObject. Debian's 1.16
+# builds with autotools, and leaves out the Windows surface and fonts, PostScript and the script
+# surface too; 1.17 and later build with meson, which always builds the Windows surface and fonts
+# (so GDI32 and MSIMG32 are linked) and, with zlib, PostScript and the script surface.
+# Its PDF numbers are written by snprintf, whose MinGW form rounds a tie to even as glibc does and
+# msvcrt's does not (49.3125 is "49.312" with the first two, "49.313" with msvcrt), so Cairo gets
+# MinGW's: with __WIN32__ undefined its compiler header no longer renames snprintf to msvcrt's
+# _snprintf (that header is the only place where Cairo, pixman, FreeType or MinGW's headers read
+# __WIN32__).
 ToolLibraryCairo() {
   local prefix=$1 work=$2 source=$3 build=$2/build-cairo stdio="-D__USE_MINGW_ANSI_STDIO=1 -U__WIN32__"
   if [ -f "$source/meson.build" ]; then
@@ -195,9 +198,6 @@ ToolLibraryCairo() {
         sed -i '/^Cflags:/ s/$/ -DCAIRO_WIN32_STATIC_BUILD/' "$prefix/lib/pkgconfig/cairo.pc"
     return
   fi
-  # Debian's patches change configure.ac and Makefile.am only for its own packaging (the perf
-  # utilities, maintainer mode, the shared library's symbols); the generated files are made newer
-  # so that make uses them instead of calling autoconf and automake.
   # Windows' critical sections, unlike pthread mutexes, need initialising, which the DLL does when
   # it is loaded and a static 1.16 at the first pattern or toy font; the FreeType font map's lock
   # can come before either (a font made from a face before any drawing), and would wait forever.
@@ -209,6 +209,9 @@ ToolLibraryCairo() {
     grep -q 'CAIRO_MUTEX_INITIALIZE' "$fontFile" ||
       { echo "no FreeType font map lock in $fontFile" >>"$work/logs/cairo.log"; ToolLibraryFailed cairo "finding the FreeType font map's lock" "$work/logs/cairo.log"; return 1; }
   fi
+  # Debian's patches change configure.ac and Makefile.am only for its own packaging (the perf
+  # utilities, maintainer mode, the shared library's symbols); the generated files are made newer
+  # so that make uses them instead of calling autoconf and automake.
   stamp=$(date +%Y%m%d%H%M.%S)
   find "$source" \( -name Makefile.in -o -name configure -o -name aclocal.m4 -o -name config.h.in \) \
     -exec touch -t "$stamp" {} +
