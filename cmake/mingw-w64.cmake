@@ -12,8 +12,9 @@ set(CMAKE_RC_COMPILER ${triplet}-windres)
 set(CMAKE_AR ${triplet}-gcc-ar-posix)
 set(CMAKE_RANLIB ${triplet}-gcc-ranlib-posix)
 # The target's libraries: MinGW's own, and the prefixes given in CMAKE_PREFIX_PATH or
-# CMAKE_FIND_ROOT_PATH; programs (moc, rcc, python) come from the build machine.
-list(APPEND CMAKE_FIND_ROOT_PATH /usr/${triplet})
+# CMAKE_FIND_ROOT_PATH; programs (moc, rcc, python) come from the build machine. A prefix path is
+# a root too, since the searches below look under the roots only.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${triplet} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -104,10 +104,27 @@ bool StatPath(const char* path, FileFacts* facts)
 // Windows keeps no permission bits; a replaced file gets its old one's security from ReplaceFileW.
 bool SetMode(FileHandle, unsigned) { return true; }
 
+// The full name of `path`, with Windows' own separators, or the path as it is where there is none.
+// Wine's ReplaceFileW fails with ERROR_DIRECTORY on a name without a backslash ("plaatsen.dat",
+// "./plaatsen.dat"), and a full name is what Windows makes of a relative one anyway.
+std::wstring FullPath(const char* path)
+{
+    const std::wstring wide = WideText(path);
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return wide;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return wide;
+    full.resize(length);
+    return full;
+}
+
 bool Rename(const char* from, const char* to)
 {
-    const std::wstring source = WideText(from);
-    const std::wstring target = WideText(to);
+    const std::wstring source = FullPath(from);
+    const std::wstring target = FullPath(to);
     // ReplaceFileW keeps the old file's attributes and security; where there is no old file,
     // a move does the same step.
     if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
