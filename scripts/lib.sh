@@ -41,9 +41,9 @@ WINDOWS_CHECK_PACKAGES="wine wine64 xvfb xauth xdotool x11-utils"
 LICENCE_CHECK_PACKAGES="reuse"
 # The package's check (scripts/check-package): cpack with dpkg-shlibdeps and file, lintian.
 PACKAGE_CHECK_PACKAGES="dpkg-dev file lintian"
-# The Windows build (scripts/windows): the place-list tool's libraries, cross-built by
-# scripts/windows-libraries.sh, use meson (pixman, FreeType, and Cairo from 1.17 on).
-WINDOWS_PACKAGES="meson"
+# The place-list tool's libraries for Windows, cross-built by scripts/windows-libraries.sh, use
+# meson (pixman, FreeType, and Cairo from 1.17 on).
+WINDOWS_PACKAGES="$WINDOWS_PACKAGES meson"
 
 # ValidateMetainfo FILE: appstreamcli's verdict on a metainfo file. The project has no home page,
 # and AppStream 1.0 and later warn of it ("url-homepage-missing"; 0.16 has no such check and no

@@ -8,11 +8,11 @@
 # BuildToolLibraries PREFIX WORK: installs the four libraries, their headers and their pkg-config
 # files into PREFIX, for a build with PKG_CONFIG_LIBDIR=PREFIX/lib/pkgconfig and
 # CMAKE_PREFIX_PATH=PREFIX. The sources are unpacked into WORK/sources, each library is built in
-# WORK/build-NAME with its log in WORK/logs/NAME.log. PREFIX keeps the recipe it was built by (a hash
-# of these functions, the source versions and the compilers) in tool-libraries.recipe and the
-# checksums of every file installed in tool-libraries.sha256; while both agree, nothing is built
-# again, and otherwise everything is, from an empty PREFIX: PREFIX holds these libraries alone. A
-# failing step names the library and the step, shows the end of its log and returns non-zero.
+# WORK/build-NAME with its log in WORK/logs/NAME.log; their licences go to PREFIX/share/licences.
+# PREFIX is a kept build (CachedBuildIsSound in lib.sh) of the recipe (a hash of these functions,
+# the source versions and the compilers): while it is sound, nothing is built again, and otherwise
+# everything is, from an empty PREFIX: PREFIX holds these libraries alone. A failing step names
+# the library and the step, shows the end of its log and returns non-zero.
 BuildToolLibraries() {
   local prefix=$1 work=$2 package source recipe
   if [ -z "$prefix" ] || [ -z "$work" ]; then
@@ -30,7 +30,7 @@ BuildToolLibraries() {
   done
 
   recipe=$(ToolLibraryRecipe "${sources[@]}")
-  if ToolLibrariesCurrent "$prefix" "$recipe"; then
+  if CachedBuildIsSound "$prefix" "$recipe"; then
     echo "tool libraries: up to date in $prefix"
     return 0
   fi
@@ -47,8 +47,9 @@ BuildToolLibraries() {
   # What the tool does not read: the manuals, and libtool's archives with their absolute paths.
   rm -rf "$prefix/share/man" "$prefix/share/doc" "$prefix/share/gtk-doc"
   find "$prefix" -name '*.la' -delete
-  (cd "$prefix" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum) >"$work/tool-libraries.sha256" &&
-    mv "$work/tool-libraries.sha256" "$prefix/" && echo "$recipe" >"$prefix/tool-libraries.recipe" || return 1
+  ToolLibraryLicences "$prefix/share/licences" zlib "${sources[zlib]}" pixman "${sources[pixman]}" \
+    freetype "${sources[freetype]}" cairo "${sources[cairo]}" || return 1
+  SealCachedBuild "$prefix" "$recipe"
   echo "tool libraries: done"
 }
 
@@ -73,15 +74,22 @@ ToolLibraryRecipe() {
   } | sha256sum | cut -d ' ' -f 1
 }
 
-# ToolLibrariesCurrent PREFIX RECIPE: whether PREFIX holds a complete, unchanged build of RECIPE.
-ToolLibrariesCurrent() {
-  local prefix=$1 recipe=$2
-  [ "$(cat "$prefix/tool-libraries.recipe" 2>/dev/null)" = "$recipe" ] || return 1
-  [ -s "$prefix/tool-libraries.sha256" ] || return 1
-  if ! (cd "$prefix" && sha256sum --check --quiet --strict tool-libraries.sha256 >/dev/null 2>&1); then
-    echo "tool libraries: $prefix does not match its checksums; building it again" >&2
-    return 1
-  fi
+# ToolLibraryLicences FOLDER NAME SOURCE...: each library's licence texts and Debian's copyright
+# file of its source, in FOLDER/NAME, for the programs that link it.
+ToolLibraryLicences() {
+  local folder=$1 name source file
+  shift
+  while [ $# -gt 0 ]; do
+    name=$1 source=$2
+    shift 2
+    mkdir -p "$folder/$name"
+    cp "$source/debian/copyright" "$folder/$name/debian-copyright.txt" || return 1
+    for file in "$source"/* "$source"/docs/*; do
+      case ${file##*/} in
+        COPYING* | LICENSE* | LICENCE* | FTL.TXT | GPLv2.TXT) cp "$file" "$folder/$name/" ;;
+      esac
+    done
+  done
 }
 
 # ToolLibraryFailed NAME STEP LOG: says which step of which library failed and shows its log's end.

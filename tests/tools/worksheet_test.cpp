@@ -439,7 +439,7 @@ TEST(Worksheet, AnUnwritableTargetIsLeftAsItWas)
         std::string target;
         std::string message;
     } cases[] = {
-        {"geen/werkblad.pdf", "kan geen nieuw bestand naast \"geen/werkblad.pdf\" maken: bestaat niet"},
+        {"geen/werkblad.pdf", "kan geen nieuw bestand naast \"geen/werkblad.pdf\" maken: de map bestaat niet"},
         {"map.pdf", "kan \"map.pdf\" niet schrijven: het is geen gewoon bestand"},
     };
     for (const auto& c : cases) {

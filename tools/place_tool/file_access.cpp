@@ -16,6 +16,13 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 // A failure of the tool's own making with no error number of the system: nothing moved.
 constexpr int kNothingWritten = -1;
 
+// True for the error of a path that names nothing: the file, or a folder on its way, is not there.
+bool IsMissing(int error)
+{
+    const SystemErrorKind kind = KindOfSystemError(error);
+    return kind == SystemErrorKind::NotFound || kind == SystemErrorKind::NoSuchFolder;
+}
+
 // Opens a new file beside `path` that no one else uses; kNoFile, with the system's error, when
 // none can be made.
 FileHandle CreateBeside(const std::string& path, unsigned mode, std::string& tempPath)
@@ -94,7 +101,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes)
     FileFacts old;
     const bool exists = calls.StatPath(target.c_str(), &old);
     // A file that is there but cannot be looked at is not replaced: its permissions are unknown.
-    if (!exists && KindOfSystemError(LastSystemError()) != SystemErrorKind::NotFound)
+    if (!exists && !IsMissing(LastSystemError()))
         return "kan " + Quoted(path) + " niet schrijven: " + ErrorText(LastSystemError()) + "; het oude bestand is onveranderd";
     if (exists && !old.regular)
         return "kan " + Quoted(path) + " niet schrijven: het is geen gewoon bestand";
@@ -102,6 +109,9 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes)
 
     std::string tempPath;
     const FileHandle file = CreateBeside(target, mode, tempPath);
+    // A new file cannot be missing: what is missing then is its folder.
+    if (file == kNoFile && IsMissing(LastSystemError()))
+        return "kan geen nieuw bestand naast " + Quoted(path) + " maken: de map bestaat niet";
     if (file == kNoFile)
         return "kan geen nieuw bestand naast " + Quoted(path) + " maken: " + ErrorText(LastSystemError());
     int error = 0;
@@ -131,7 +141,7 @@ KeptReplacement ReplaceFileKeepingOld(const std::string& path, std::string_view 
     KeptReplacement result;
     FileFacts old;
     const bool exists = ActiveSystemCalls().StatPath(path.c_str(), &old);
-    if (!exists && KindOfSystemError(LastSystemError()) != SystemErrorKind::NotFound) {
+    if (!exists && !IsMissing(LastSystemError())) {
         result.failure = "kan " + Quoted(path) + " niet lezen: " + ErrorText(LastSystemError());
         return result;
     }
