@@ -286,7 +286,7 @@ TEST(Worksheet, MarksLieWithinAMillimetreOfTheirPlacesAndOnlyForPlacesAsked)
     }
 }
 
-TEST(Worksheet, TheMapHasTheGameColoursOrGreysForPrinting)
+TEST(Worksheet, TheMapHasTheGameColoursWithLightNeighboursOrGreysForPrinting)
 {
     TempFolder folder;
     folder.Write("plaatsen.dat", BytesOf(TableOf({{"ZWOLLE", 830, 260}})));
@@ -303,7 +303,8 @@ TEST(Worksheet, TheMapHasTheGameColoursOrGreysForPrinting)
     };
     EXPECT_TRUE(near(PixelAt(colour, sea), {153, 179, 204}));
     EXPECT_TRUE(near(PixelAt(colour, land), {198, 212, 162}));
-    EXPECT_TRUE(near(PixelAt(colour, neighbour), {128, 0, 0}));
+    // The neighbours in a light tint of the game's dark red, which takes little ink.
+    EXPECT_TRUE(near(PixelAt(colour, neighbour), {230, 204, 204}));
 
     const PagePicture grey = RenderPage(folder.Path("grijs.pdf"), 1, 72);
     for (const Rgb& pixel : grey.pixels)

@@ -29,8 +29,9 @@ struct MapColours {
     Colour ink; // frame, leaders, label edges and numbers
 };
 
-// The game's map picture: sea, land, neighbours and marks (tools/map/make_map.py).
-constexpr MapColours kGameColours = {Rgb(153, 179, 204), Rgb(198, 212, 162), Rgb(128, 0, 0),  Rgb(96, 112, 84),
+// The game's map picture's sea, land and marks (tools/map/make_map.py), with its neighbours'
+// dark red lightened to a tint that takes little ink.
+constexpr MapColours kGameColours = {Rgb(153, 179, 204), Rgb(198, 212, 162), Rgb(230, 204, 204), Rgb(96, 112, 84),
                                      Rgb(235, 139, 140), Rgb(38, 31, 28),    Rgb(38, 31, 28)};
 constexpr MapColours kGreyColours = {Rgb(232, 232, 232), Rgb(255, 255, 255), Rgb(200, 200, 200), Rgb(90, 90, 90),
                                      Rgb(0, 0, 0),       Rgb(255, 255, 255), Rgb(0, 0, 0)};
