@@ -15,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -82,39 +83,76 @@ std::vector<std::string> NamesInPlay(const PlaceTable& table)
     return names;
 }
 
+// An answer as the answers page gives it: the place's name on a topography map, and the game's
+// name after it in capitals where it tells more; a place the gazetteer does not know has only
+// its game name, as `name`.
+struct Answer {
+    std::string name;
+    std::string gameName;
+
+    bool operator==(const Answer&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Answer& answer)
+{
+    return out << "{" << answer.name << " | " << answer.gameName << "}";
+}
+
 struct Sheet {
     std::vector<std::string> worksheetPages; // before the answers
     std::vector<std::string> answerPages;
-    std::map<int, std::string> answers; // number and name, from the answer pages
+    std::map<int, Answer> answers; // from the answer pages
 };
 
-// Every "N." in the text that is not part of a longer number, with the name in capitals after it
-// (words of A to Z with single spaces between them; empty when none follows).
+// Every "N." in the text that is a word of its own, with the text after it up to the next such
+// entry or the end of its line.
 std::vector<std::pair<int, std::string>> NumberedEntries(const std::string& text)
 {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    static const std::regex number(R"((^|[ \n])([0-9]+)\.(?=[ \n]|$))");
     std::vector<std::pair<int, std::string>> entries;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!isDigit(text[at]) || (at > 0 && isDigit(text[at - 1])))
-            continue;
-        std::size_t end = at;
-        while (end < text.size() && isDigit(text[end]))
-            ++end;
-        if (end == text.size() || text[end] != '.')
-            continue;
-        std::size_t name = end + 1;
-        while (name < text.size() && text[name] == ' ')
-            ++name;
-        std::size_t nameEnd = name;
-        while (nameEnd < text.size() &&
-               (isCapital(text[nameEnd]) || (text[nameEnd] == ' ' && nameEnd + 1 < text.size() &&
-                                             nameEnd > name && isCapital(text[nameEnd + 1]))))
-            ++nameEnd;
-        entries.emplace_back(std::stoi(text.substr(at, end - at)), text.substr(name, nameEnd - name));
-        at = end;
+    std::vector<std::smatch> found(std::sregex_iterator(text.begin(), text.end(), number), std::sregex_iterator());
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        const std::size_t from = static_cast<std::size_t>(found[k].position(0) + found[k].length(0));
+        const std::size_t next = k + 1 < found.size() ? static_cast<std::size_t>(found[k + 1].position(0)) : text.size();
+        std::string entry = text.substr(from, std::min(next, text.find('\n', from)) - from);
+        entry.erase(0, entry.find_first_not_of(' '));
+        entry.erase(entry.find_last_not_of(' ') + 1);
+        entries.emplace_back(std::stoi(found[k][2]), entry);
     }
     return entries;
+}
+
+// The words of an answer, split where its closing words in capitals begin.
+Answer AnswerOf(const std::string& entry)
+{
+    std::vector<std::string> words;
+    std::istringstream in(entry);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    const auto capitals = [](const std::string& word) {
+        return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    };
+    std::size_t split = words.size();
+    while (split > 0 && capitals(words[split - 1]))
+        --split;
+    if (split == 0)
+        split = words.size();
+    Answer answer;
+    for (std::size_t k = 0; k < words.size(); ++k)
+        (k < split ? answer.name : answer.gameName) += (k == 0 || k == split ? "" : " ") + words[k];
+    return answer;
+}
+
+// The game's name of the place answered: given after the name, or that name in capitals.
+std::string GameNameOf(const Answer& answer)
+{
+    if (!answer.gameName.empty())
+        return answer.gameName;
+    std::string capitals = answer.name;
+    for (char& c : capitals)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return capitals;
 }
 
 // The pages of a worksheet, split where the answers begin.
@@ -126,8 +164,8 @@ Sheet ReadSheet(const std::string& pdfPath)
         (answers ? sheet.answerPages : sheet.worksheetPages).push_back(page);
     }
     for (const std::string& page : sheet.answerPages)
-        for (const auto& [number, name] : NumberedEntries(page))
-            EXPECT_TRUE(sheet.answers.emplace(number, name).second) << number << ". " << name;
+        for (const auto& [number, entry] : NumberedEntries(page))
+            EXPECT_TRUE(sheet.answers.emplace(number, AnswerOf(entry)).second) << number << ". " << entry;
     return sheet;
 }
 
@@ -136,7 +174,7 @@ std::multiset<int> LineNumbers(const Sheet& sheet)
 {
     std::multiset<int> numbers;
     for (const std::string& page : sheet.worksheetPages)
-        for (const auto& [number, name] : NumberedEntries(page))
+        for (const auto& [number, entry] : NumberedEntries(page))
             numbers.insert(number);
     return numbers;
 }
@@ -205,10 +243,14 @@ TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
         EXPECT_EQ(LineNumbers(sheet), OneTo(count));
         EXPECT_EQ(sheet.worksheetPages.size() > 1, count > 12) << count;
 
+        // Every starter place is one the gazetteer knows: each answer gives its name on a map,
+        // and the game's name where that is more than the same name in capitals.
         std::set<std::string> answered;
-        for (const auto& [number, name] : sheet.answers) {
-            EXPECT_NE(std::find(starterNames.begin(), starterNames.end(), name), starterNames.end()) << name;
-            answered.insert(name);
+        for (const auto& [number, answer] : sheet.answers) {
+            const std::string gameName = GameNameOf(answer);
+            EXPECT_NE(std::find(starterNames.begin(), starterNames.end(), gameName), starterNames.end()) << answer;
+            EXPECT_NE(answer.name, gameName) << "a name on a map is not in capitals";
+            answered.insert(gameName);
         }
         EXPECT_EQ(sheet.answers.size(), std::size_t(count));
         EXPECT_EQ(answered.size(), std::size_t(count));
@@ -218,13 +260,52 @@ TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
         }
         // Shuffled: the numbers do not follow the alphabet, as the stored list does.
         std::vector<std::string> inNumberOrder;
-        for (const auto& [number, name] : sheet.answers)
-            inNumberOrder.push_back(name);
+        for (const auto& [number, answer] : sheet.answers)
+            inNumberOrder.push_back(answer.name);
         EXPECT_FALSE(std::is_sorted(inNumberOrder.begin(), inNumberOrder.end()));
         for (const std::string& name : starterNames)
             for (const std::string& page : sheet.worksheetPages)
                 EXPECT_EQ(page.find(name), std::string::npos) << name << " before the answers";
     }
+}
+
+TEST(Worksheet, AnswersGiveTheNameOnAMapWhereTheGazetteerKnowsThePlace)
+{
+    TempFolder folder;
+    const struct {
+        FixturePlace place;
+        Answer answer;
+    } cases[] = {
+        {{"DEN BOSCH", 712, 461}, {"'s-Hertogenbosch", "DEN BOSCH"}},
+        {{"SINT OEDENRODE", 735, 493}, {"Sint-Oedenrode", "SINT OEDENRODE"}},
+        {{"AMSTERDAM", 650, 297}, {"Amsterdam", ""}},
+        // GeoNames names these in English or by the district at their centre.
+        {{"DEN HAAG", 560, 368}, {"Den Haag", ""}},
+        {{"ALMERE", 698, 298}, {"Almere", ""}},
+        // An editor's click a few pixels beside the gazetteer's marker is the same place; the
+        // marker tells two places of one name apart.
+        {{"ALPHEN", 618, 359}, {"Alphen aan den Rijn", "ALPHEN"}},
+        {{"ALPHEN", 659, 514}, {"Alphen", ""}},
+        // The name in another case, as a file made elsewhere may hold it.
+        {{"Zwolle", 830, 260}, {"Zwolle", ""}},
+        // No such place there, or none of that name: the game name alone.
+        {{"SNEEK", 700, 600}, {"SNEEK", ""}},
+        {{"MIJN DORP", 700, 400}, {"MIJN DORP", ""}},
+    };
+    std::vector<FixturePlace> places;
+    for (const auto& c : cases)
+        places.push_back(c.place);
+    folder.Write("plaatsen.dat", BytesOf(TableOf(places)));
+    ScopedCurrentFolder here(folder.Path());
+    ASSERT_EQ(RunTool({"worksheet", "--zaad", "1", "werkblad.pdf"}).status, 0);
+    const Sheet sheet = ReadSheet(folder.Path("werkblad.pdf"));
+    std::vector<Answer> answers;
+    for (const auto& [number, answer] : sheet.answers)
+        answers.push_back(answer);
+    for (const auto& c : cases)
+        EXPECT_NE(std::find(answers.begin(), answers.end(), c.answer), answers.end())
+            << c.place.name << " should be answered as " << c.answer;
+    EXPECT_EQ(answers.size(), std::size(cases));
 }
 
 TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
@@ -242,7 +323,7 @@ TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
     EXPECT_EQ(answers({"--zaad=5"}).first, first);
     EXPECT_NE(answers({"--zaad", "6"}).first, first);
     // A shorter test asks the first places of the same shuffle.
-    const std::map<int, std::string> firstTen(first.begin(), std::next(first.begin(), 10));
+    const std::map<int, Answer> firstTen(first.begin(), std::next(first.begin(), 10));
     EXPECT_EQ(answers({"--zaad", "5", "--aantal", "10"}).first, firstTen);
     // Without --zaad a seed is chosen and told, and that seed makes the same sheet again.
     const auto [chosen, told] = answers({});
@@ -267,8 +348,8 @@ TEST(Worksheet, MarksLieWithinAMillimetreOfTheirPlacesAndOnlyForPlacesAsked)
     const ToolRun run = RunTool({"worksheet", "--aantal", "3", "--zaad", "3", "werkblad.pdf"});
     ASSERT_EQ(run.status, 0) << run.errors;
     std::set<std::string> asked;
-    for (const auto& [number, name] : ReadSheet(folder.Path("werkblad.pdf")).answers)
-        asked.insert(name);
+    for (const auto& [number, answer] : ReadSheet(folder.Path("werkblad.pdf")).answers)
+        asked.insert(GameNameOf(answer));
     ASSERT_EQ(asked.size(), 3u);
     ASSERT_TRUE(asked.contains("AMSTERDAM")) << "the seed is meant to ask Amsterdam";
 

@@ -21,6 +21,7 @@ constexpr double kTitleSize = 20;
 constexpr double kContinuedTitleSize = 14;
 constexpr double kTaskBaseline = 80;
 constexpr double kTextSize = 10;
+constexpr double kGameNameSize = 7.5;
 constexpr double kSmallSize = 7;
 constexpr double kCreditBaseline = kMapFrameTop + kMapFrameHeight + 9;
 constexpr double kFooterBaseline = 818;
@@ -38,6 +39,8 @@ constexpr double kAnswerPitch = 14.5;
 constexpr double kNumberRight = 20; // from the column's left: where the numbers end
 constexpr double kEntryLeft = 26;   // where the writing line or the name begins
 constexpr double kLineEndGap = 14;  // between a writing line's end and the next column
+constexpr double kAnswerEndGap = 6; // the least room between an answer and the next column
+constexpr double kGameNameGap = 4;  // between a place's name on the map and its game name
 
 constexpr double kInk = 0.0;
 constexpr double kSoftInk = 0.35;
@@ -54,6 +57,17 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
+
+std::string Capitals(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// Whether the game name tells more than the name on the map does: not when the two differ in case only.
+bool GameNameTellsMore(const AskedPlace& place) { return Capitals(place.mapName) != Capitals(place.name); }
 
 class Pages {
 public:
@@ -101,16 +115,22 @@ public:
     }
 
 private:
-    double Text(FontWeight weight, double size, double x, double y, const std::string& text,
-                Align align = Align::Left, double grey = kInk)
+    double Width(FontWeight weight, double size, const std::string& text)
     {
         UseFont(m_cr, weight, size);
         cairo_text_extents_t extents;
         cairo_text_extents(m_cr, text.c_str(), &extents);
-        cairo_set_source_rgb(m_cr, grey, grey, grey);
-        cairo_move_to(m_cr, align == Align::Right ? x - extents.x_advance : x, y);
-        cairo_show_text(m_cr, text.c_str());
         return extents.x_advance;
+    }
+
+    double Text(FontWeight weight, double size, double x, double y, const std::string& text,
+                Align align = Align::Left, double grey = kInk)
+    {
+        const double width = Width(weight, size, text);
+        cairo_set_source_rgb(m_cr, grey, grey, grey);
+        cairo_move_to(m_cr, align == Align::Right ? x - width : x, y);
+        cairo_show_text(m_cr, text.c_str());
+        return width;
     }
 
     void Line(double fromX, double toX, double y)
@@ -169,11 +189,28 @@ private:
         });
     }
 
+    // The name on a topography map, and the game's name after it in small grey capitals where it
+    // tells more; a place the gazetteer does not know has its game name alone. An answer too
+    // long for its column is set smaller.
+    void Answer(const AskedPlace& place, double left, double baseline)
+    {
+        const std::string& name = place.mapName.empty() ? place.name : place.mapName;
+        const bool gameName = !place.mapName.empty() && GameNameTellsMore(place);
+        const double room = kColumnWidth - kEntryLeft - kAnswerEndGap;
+        double width = Width(FontWeight::Regular, kTextSize, name);
+        if (gameName)
+            width += kGameNameGap + Width(FontWeight::Regular, kGameNameSize, place.name);
+        const double scale = std::min(1.0, room / width);
+        const double nameWidth = Text(FontWeight::Regular, kTextSize * scale, left, baseline, name);
+        if (gameName)
+            Text(FontWeight::Regular, kGameNameSize * scale, left + nameWidth + kGameNameGap * scale, baseline,
+                 place.name, Align::Left, kSoftInk);
+    }
+
     void AnswerRows(std::span<const AskedPlace> entries)
     {
-        Rows(entries, kFirstRow, kAnswerPitch, [this](const AskedPlace& place, double left, double baseline) {
-            Text(FontWeight::Regular, kTextSize, left, baseline, place.name);
-        });
+        Rows(entries, kFirstRow, kAnswerPitch,
+             [this](const AskedPlace& place, double left, double baseline) { Answer(place, left, baseline); });
     }
 
     std::span<const AskedPlace> m_places;

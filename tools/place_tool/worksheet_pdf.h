@@ -23,5 +23,6 @@ struct WorksheetDocument {
 
 // Page 1: the title, the map with a numbered mark per place and the first lines to write the
 // names on; further pages with the rest of the lines; then from a new page the answers,
-// headed "Antwoorden". The places come in the order of their numbers.
+// headed "Antwoorden", by the names on a topography map. The places come in the order of their
+// numbers.
 WorksheetDocument MakeWorksheet(std::span<const AskedPlace> places, const WorksheetStyle& style);
