@@ -33,11 +33,22 @@ constexpr int kPictureHeight = 694;
 constexpr double kScale = 0.0021685;
 constexpr double kCentreX = 145796;
 constexpr double kCentreY = 463178;
-// Page 1 shows the whole picture in a frame 515 pt wide whose top-left corner is at (40, 90).
-constexpr double kFrameLeft = 40;
-constexpr double kFrameTop = 90;
-constexpr double kFrameWidth = 515;
+// Page 1 shows the whole picture in a frame 515 pt wide whose top-left corner is at (40, 90), or
+// for more than twelve places a smaller one over the lines beneath it.
+struct Frame {
+    double left;
+    double top;
+    double width;
+};
+constexpr Frame kFullFrame = {40, 90, 515};
+constexpr double kFrameLeft = kFullFrame.left;
+constexpr double kFrameTop = kFullFrame.top;
+constexpr double kFrameWidth = kFullFrame.width;
 constexpr double kFrameHeight = kFrameWidth * kPictureHeight / kPictureWidth;
+// Beneath the map of 19 to 21 places lie seven rows of lines 21 pt apart, the last at 800 pt and
+// the first 31 pt below the map: 553 pt high, centred between the margins.
+constexpr double kSmallFrameWidth = 553.0 * kPictureWidth / kPictureHeight;
+constexpr Frame kSmallFrame = {40 + (515 - kSmallFrameWidth) / 2, 90, kSmallFrameWidth};
 constexpr double kMarkRadius = 2.2;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 
@@ -48,22 +59,22 @@ struct Point {
 
 double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-Point PageFromGrid(double x, double y)
+Point PageFromGrid(double x, double y, const Frame& frame = kFullFrame)
 {
-    const double pointsPerMetre = kFrameWidth / (kPictureWidth / kScale);
+    const double pointsPerMetre = frame.width / (kPictureWidth / kScale);
     const double west = kCentreX - kPictureWidth / 2.0 / kScale;
     const double north = kCentreY + kPictureHeight / 2.0 / kScale;
-    return {kFrameLeft + (x - west) * pointsPerMetre, kFrameTop + (north - y) * pointsPerMetre};
+    return {frame.left + (x - west) * pointsPerMetre, frame.top + (north - y) * pointsPerMetre};
 }
 
 // Where a marker's centre lies on page 1: the picture pixel the control shows there, its centre
 // taken back through the fit to the grid, and the grid point into the frame.
-Point PageFromMarker(int left, int top)
+Point PageFromMarker(int left, int top, const Frame& frame = kFullFrame)
 {
     const int pictureX = (left + 5 - kControlLeft) * kPictureWidth / kControlWidth;
     const int pictureY = (top + 6 - kControlTop) * kPictureHeight / kControlHeight;
     return PageFromGrid(kCentreX + (pictureX + 0.5 - kPictureWidth / 2.0) / kScale,
-                        kCentreY - (pictureY + 0.5 - kPictureHeight / 2.0) / kScale);
+                        kCentreY - (pictureY + 0.5 - kPictureHeight / 2.0) / kScale, frame);
 }
 
 const std::string kStarterFile = VENDRIMO_ASSETS_DIR "/plaatsen.dat";
@@ -101,7 +112,8 @@ std::ostream& operator<<(std::ostream& out, const Answer& answer)
 struct Sheet {
     std::vector<std::string> worksheetPages; // before the answers
     std::vector<std::string> answerPages;
-    std::map<int, Answer> answers; // from the answer pages
+    std::map<int, Answer> answers;           // from the answer pages
+    std::vector<std::multiset<int>> lines;   // the numbers of the lines to write on, page by page
 };
 
 // Every "N." in the text that is a word of its own, with the text after it up to the next such
@@ -166,16 +178,23 @@ Sheet ReadSheet(const std::string& pdfPath)
     for (const std::string& page : sheet.answerPages)
         for (const auto& [number, entry] : NumberedEntries(page))
             EXPECT_TRUE(sheet.answers.emplace(number, AnswerOf(entry)).second) << number << ". " << entry;
+    // A line's number is a word "N." below the page's title and task (the task may name a page).
+    for (std::size_t page = 1; page <= sheet.worksheetPages.size(); ++page) {
+        std::multiset<int>& lines = sheet.lines.emplace_back();
+        for (const PageWord& word : PageWords(pdfPath, static_cast<int>(page)))
+            if (word.top > 85 && word.text.size() > 1 && word.text.back() == '.' &&
+                word.text.find_first_not_of("0123456789") == word.text.size() - 1)
+                lines.insert(std::stoi(word.text));
+    }
     return sheet;
 }
 
-// The numbers of the lines to write on: "N." on the worksheet's pages.
+// The numbers of all the lines to write on.
 std::multiset<int> LineNumbers(const Sheet& sheet)
 {
     std::multiset<int> numbers;
-    for (const std::string& page : sheet.worksheetPages)
-        for (const auto& [number, entry] : NumberedEntries(page))
-            numbers.insert(number);
+    for (const std::multiset<int>& page : sheet.lines)
+        numbers.insert(page.begin(), page.end());
     return numbers;
 }
 
@@ -239,9 +258,7 @@ TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
         EXPECT_EQ(run.out, "\"" + pdf + "\" geschreven: " + std::to_string(count) + " plaatsen op " +
                                std::to_string(sheet.worksheetPages.size() + sheet.answerPages.size()) +
                                " bladen, zaad 11\n");
-        // A line to write on for every number, going on over further pages.
         EXPECT_EQ(LineNumbers(sheet), OneTo(count));
-        EXPECT_EQ(sheet.worksheetPages.size() > 1, count > 12) << count;
 
         // Every starter place is one the gazetteer knows: each answer gives its name on a map,
         // and the game's name where that is more than the same name in capitals.
@@ -334,36 +351,98 @@ TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
 
 TEST(Worksheet, MarksLieWithinAMillimetreOfTheirPlacesAndOnlyForPlacesAsked)
 {
-    TempFolder folder;
     // Amsterdam at its starter marker, whose GeoNames point lies at RD (121120, 487467); the other
-    // three where an editor put them, in the far corners and the middle of the map.
+    // three where an editor put them, in the far corners and the middle of the map. Three of them
+    // are asked on the full map; with seventeen more, all 21 on the smaller map above their lines.
     const std::vector<FixturePlace> places = {
         {"AMSTERDAM", 650, 297}, {"HOEK", 420, 20}, {"MIDDEN", 700, 400}, {"ZUIDOOST", 990, 690}};
-    const std::map<std::string, Point> expected = {{"AMSTERDAM", PageFromGrid(121120, 487467)},
-                                                   {"HOEK", PageFromMarker(420, 20)},
-                                                   {"MIDDEN", PageFromMarker(700, 400)},
-                                                   {"ZUIDOOST", PageFromMarker(990, 690)}};
-    folder.Write("plaatsen.dat", BytesOf(TableOf(places)));
-    ScopedCurrentFolder here(folder.Path());
-    const ToolRun run = RunTool({"worksheet", "--aantal", "3", "--zaad", "3", "werkblad.pdf"});
-    ASSERT_EQ(run.status, 0) << run.errors;
-    std::set<std::string> asked;
-    for (const auto& [number, answer] : ReadSheet(folder.Path("werkblad.pdf")).answers)
-        asked.insert(GameNameOf(answer));
-    ASSERT_EQ(asked.size(), 3u);
-    ASSERT_TRUE(asked.contains("AMSTERDAM")) << "the seed is meant to ask Amsterdam";
+    std::vector<FixturePlace> more = places;
+    for (int k = 0; k < 17; ++k)
+        more.push_back({"PLAATS " + std::string(1, char('A' + k)), 600 + 15 * k, 550});
+    const struct {
+        std::vector<FixturePlace> places;
+        int asked;
+        Frame frame;
+    } cases[] = {{places, 3, kFullFrame}, {more, 21, kSmallFrame}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        TempFolder folder;
+        const std::map<std::string, Point> expected = {{"AMSTERDAM", PageFromGrid(121120, 487467, c.frame)},
+                                                       {"HOEK", PageFromMarker(420, 20, c.frame)},
+                                                       {"MIDDEN", PageFromMarker(700, 400, c.frame)},
+                                                       {"ZUIDOOST", PageFromMarker(990, 690, c.frame)}};
+        folder.Write("plaatsen.dat", BytesOf(TableOf(c.places)));
+        ScopedCurrentFolder here(folder.Path());
+        const ToolRun run =
+            RunTool({"worksheet", "--aantal", std::to_string(c.asked), "--zaad", "3", "werkblad.pdf"});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        std::set<std::string> asked;
+        for (const auto& [number, answer] : ReadSheet(folder.Path("werkblad.pdf")).answers)
+            asked.insert(GameNameOf(answer));
+        ASSERT_EQ(asked.size(), std::size_t(c.asked));
+        ASSERT_TRUE(asked.contains("AMSTERDAM")) << "the seed is meant to ask Amsterdam";
 
-    const PagePicture page = RenderPage(folder.Path("werkblad.pdf"), 1, 144);
-    for (const auto& [name, point] : expected) {
-        const Blob mark = PinkNear(page, point, 4 * kPointsPerMillimetre);
-        if (!asked.contains(name)) {
-            EXPECT_EQ(mark.pixels, 0) << name << " is not asked and has no mark";
-            continue;
+        const PagePicture page = RenderPage(folder.Path("werkblad.pdf"), 1, 144);
+        for (const auto& [name, point] : expected) {
+            const Blob mark = PinkNear(page, point, 4 * kPointsPerMillimetre);
+            if (!asked.contains(name)) {
+                EXPECT_EQ(mark.pixels, 0) << name << " is not asked and has no mark";
+                continue;
+            }
+            EXPECT_GT(mark.pixels, 4) << name;
+            EXPECT_LT(Distance(mark.centre, point), 1 * kPointsPerMillimetre)
+                << name << " at (" << mark.centre.x << ", " << mark.centre.y << "), expected (" << point.x << ", "
+                << point.y << ")";
         }
-        EXPECT_GT(mark.pixels, 4) << name;
-        EXPECT_LT(Distance(mark.centre, point), 1 * kPointsPerMillimetre)
-            << name << " at (" << mark.centre.x << ", " << mark.centre.y << "), expected (" << point.x << ", "
-            << point.y << ")";
+    }
+}
+
+TEST(Worksheet, LinesGoBeneathTheMapForALessonAndElseOnPagesOfTheirOwnEvenlyFilled)
+{
+    TempFolder folder;
+    std::vector<FixturePlace> twoHundred;
+    for (int k = 0; k < 200; ++k)
+        twoHundred.push_back({"PLAATS " + std::string{char('A' + k / 26), char('A' + k % 26)}, 420 + k % 20 * 28,
+                              20 + k / 20 * 65});
+    folder.Write("tweehonderd.dat", BytesOf(TableOf(twoHundred)));
+    const struct {
+        std::string list;
+        int count;
+        std::vector<std::size_t> lines; // per page before the answers
+        std::vector<std::size_t> answers;
+    } cases[] = {
+        {kStarterFile, 6, {6}, {6}},
+        {kStarterFile, 13, {13}, {13}},
+        {kStarterFile, 18, {18}, {18}},
+        {kStarterFile, 21, {21}, {21}},
+        {kStarterFile, 22, {0, 22}, {22}},
+        {kStarterFile, 40, {0, 40}, {40}},
+        {kStarterFile, 147, {0, 74, 73}, {147}},
+        {folder.Path("tweehonderd.dat"), 200, {0, 100, 100}, {100, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::string pdf = folder.Path("werkblad.pdf");
+        const ToolRun run =
+            RunTool({"worksheet", "--bestand", c.list, "--zaad", "2", "--aantal", std::to_string(c.count), pdf});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const Sheet sheet = ReadSheet(pdf);
+        std::vector<std::size_t> lines;
+        for (const std::multiset<int>& page : sheet.lines)
+            lines.push_back(page.size());
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(LineNumbers(sheet), OneTo(c.count));
+        std::vector<std::size_t> answers;
+        for (const std::string& page : sheet.answerPages)
+            answers.push_back(NumberedEntries(page).size());
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_NE(run.out.find(" op " + std::to_string(lines.size() + answers.size()) + " bladen"), std::string::npos)
+            << run.out;
+        // A map without lines beneath it says where they are.
+        if (c.lines[0] == 0) {
+            EXPECT_NE(sheet.worksheetPages[0].find(c.lines.size() == 2 ? "op blad 2." : "op blad 2 en 3."),
+                      std::string::npos);
+        }
     }
 }
 
