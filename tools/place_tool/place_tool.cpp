@@ -5,6 +5,7 @@
 
 #include "place_store/place_file.h"
 #include "tools/place_tool/built_in_data.h"
+#include "tools/place_tool/counted.h"
 #include "tools/place_tool/editor_maps.h"
 #include "tools/place_tool/file_access.h"
 #include "tools/place_tool/gazetteer.h"
@@ -207,7 +208,7 @@ public:
             m_out << "geen problemen gevonden in \"" << m_line.placeFile << "\"\n";
             return kExitFine;
         }
-        m_out << findings.size() << (findings.size() == 1 ? " probleem" : " problemen") << " gevonden in \""
+        m_out << Counted(static_cast<std::int64_t>(findings.size()), "probleem", "problemen") << " gevonden in \""
               << m_line.placeFile << "\"\n";
         return kExitProblems;
     }
@@ -238,7 +239,7 @@ public:
             m_errors << "vendrimo-plaatsen: niets geschreven; \"" << m_line.placeFile << "\" is onveranderd\n";
             return kExitProblems;
         }
-        if (!WriteList(import.table, std::to_string(import.inPlay) + " plaatsen in spel, " +
+        if (!WriteList(import.table, Counted(import.inPlay, "plaats", "plaatsen") + " in spel, " +
                                          std::to_string(import.outOfPlay) + " buiten spel"))
             return kExitTrouble;
         for (const std::string& found : import.found)
@@ -280,11 +281,12 @@ public:
         const MadeList made = MakeList(m_line.list);
         if (!made.failure.empty())
             return Trouble(made.failure + " (zie vendrimo-plaatsen search)");
-        if (!WriteList(made.table, std::to_string(made.written) + " plaatsen in spel" + Where()))
+        if (!WriteList(made.table, Counted(made.written, "plaats", "plaatsen") + " in spel" + Where()))
             return kExitTrouble;
         const std::size_t passed = made.passedOver.size();
         if (passed > 0)
-            m_out << passed << (passed == 1 ? " plaats" : " plaatsen") << " overgeslagen, zodat geen markering een"
+            m_out << Counted(static_cast<std::int64_t>(passed), "plaats", "plaatsen")
+                  << " overgeslagen, zodat geen markering een"
                   << " andere bedekt en geen naam twee keer voorkomt:\n";
         for (const std::string& place : made.passedOver)
             m_out << "  " << place << "\n";
@@ -304,7 +306,7 @@ public:
         const MarkedMap marked = MarkedMapFor(*table);
         const std::string folder = FolderOf(m_line.placeFile) + "/";
         if (!WriteMap(folder + kMarkedMapName, marked.bitmap,
-                      std::to_string(marked.marks) + (marked.marks == 1 ? " markering" : " markeringen") +
+                      Counted(marked.marks, "markering", "markeringen") +
                           (marked.clipped > 0 ? ", " + std::to_string(marked.clipped) + " afgesneden door de rand"
                                               : "")) ||
             !WriteMap(folder + kUnmarkedMapName, std::string(UnmarkedMapFile()), "zonder markeringen"))
@@ -398,8 +400,8 @@ private:
             return std::nullopt;
         }
         if (file.bytes.size() < sizeof(PlaceTable)) {
-            Trouble("\"" + m_line.placeFile + "\" is " + std::to_string(file.bytes.size()) +
-                    " bytes lang, korter dan de " + std::to_string(sizeof(PlaceTable)) + " van een plaatsenbestand");
+            Trouble("\"" + m_line.placeFile + "\" is " +
+                    Counted(static_cast<std::int64_t>(file.bytes.size()), "byte", "bytes") + " lang, korter dan de " + std::to_string(sizeof(PlaceTable)) + " van een plaatsenbestand");
             return std::nullopt;
         }
         return TableFromFileBytes(file.bytes);
