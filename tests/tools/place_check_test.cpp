@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
             4,
             {"plaats 2 is leeg, maar hoort bij de plaatsen in spel (1 tot en met 4)",
              "plaats 3 \"ASSEN\" heeft dezelfde naam als plaats 1",
-             "PlaceCount is 4, maar de editor telt 1 plaatsen tot de eerste lege regel; zodra een nieuwe plaats een "
+             "PlaceCount is 4, maar de editor telt 1 plaats tot de eerste lege regel; zodra een nieuwe plaats een "
              "positie krijgt, wordt PlaceCount 1"}},
         TableCase{"MarkersOffTheMap",
                   "markers without position, off the map at each edge, and on the edges",

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line: list's lines, usage mistakes, and a place file that is replaced whole or not at all.
+// The command line: list's lines, usage mistakes, a place file that is replaced whole or not at all,
+// and counts of one in the singular.
 #include "tools/place_tool/file_access.h"
 
 #include "tests/support/fault_calls.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -134,4 +136,99 @@ TEST(PlaceTool, ReplacingKeepsPermissionsAndWritesThroughALink)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(ReplaceFile(folder.Path(), "x"),
               "kan \"" + folder.Path() + "\" niet schrijven: het is geen gewoon bestand");
+}
+
+TEST(PlaceTool, EveryCountThatCanBeOneSaysItInTheSingular)
+{
+    // Each case makes its files for a count of one or two, runs the tool and names what it prints.
+    const std::vector<FixturePlace> places = {{"ASSEN", 880, 200}, {"EMMEN", 950, 230}};
+    const auto listOf = [&](int count) {
+        return BytesOf(TableOf(std::vector<FixturePlace>(places.begin(), places.begin() + count)));
+    };
+    const struct {
+        std::string what;
+        std::function<std::vector<std::string>(const TempFolder&, int)> prepare; // the arguments
+        std::string one;
+        std::string two;
+    } cases[] = {
+        {"list",
+         [&](const TempFolder& folder, int n) {
+             folder.Write("plaatsen.dat", listOf(n));
+             return std::vector<std::string>{"list"};
+         },
+         "1 plaats in spel (PlaceCount)", "2 plaatsen in spel (PlaceCount)"},
+        {"import",
+         [&](const TempFolder& folder, int n) {
+             folder.Write("namen.txt", Bytes(n == 1 ? "Assen\n" : "Assen\nEmmen\n"));
+             return std::vector<std::string>{"import", "namen.txt"};
+         },
+         "geschreven: 1 plaats in spel, 0 buiten spel", "geschreven: 2 plaatsen in spel, 0 buiten spel"},
+        {"import refusing a row",
+         [&](const TempFolder& folder, int n) {
+             folder.Write("lijst.csv", Bytes(n == 1 ? "naam,links,boven\nASSEN\n" : "naam,links,boven\nASSEN,880\n"));
+             return std::vector<std::string>{"import", "lijst.csv"};
+         },
+         "regel 2: 1 veld, terwijl de kopregel er 3 heeft", "regel 2: 2 velden, terwijl de kopregel er 3 heeft"},
+        {"make",
+         [&](const TempFolder&, int n) {
+             return std::vector<std::string>{"make", "--aantal", std::to_string(n)};
+         },
+         "geschreven: 1 plaats in spel\n", "geschreven: 2 plaatsen in spel\n"},
+        {"make asking too many",
+         [&](const TempFolder&, int n) {
+             return std::vector<std::string>{"make", "--provincie", "Utrecht", "--aantal", "3", "--minimaal",
+                                             n == 1 ? "300000" : "130000"};
+         },
+         "meer dan de 1 speelbare plaats in Utrecht", "meer dan de 2 speelbare plaatsen in Utrecht"},
+        {"make with a minimum",
+         [&](const TempFolder&, int n) {
+             return std::vector<std::string>{"make", "--provincie", "Flevoland", "--aantal", "200", "--minimaal",
+                                             std::to_string(n)};
+         },
+         "met minstens 1 inwoner (", "met minstens 2 inwoners ("},
+        {"check of a short file",
+         [&](const TempFolder& folder, int n) {
+             folder.Write("plaatsen.dat", std::vector<unsigned char>(std::size_t(n), 0));
+             return std::vector<std::string>{"check"};
+         },
+         "het bestand is 1 byte lang", "het bestand is 2 bytes lang"},
+        {"list of a short file",
+         [&](const TempFolder& folder, int n) {
+             folder.Write("plaatsen.dat", std::vector<unsigned char>(std::size_t(n), 0));
+             return std::vector<std::string>{"list"};
+         },
+         "is 1 byte lang, korter", "is 2 bytes lang, korter"},
+        {"maps",
+         [&](const TempFolder& folder, int n) {
+             folder.Write("plaatsen.dat", listOf(n));
+             return std::vector<std::string>{"maps"};
+         },
+         "geschreven: 1 markering\n", "geschreven: 2 markeringen\n"},
+        {"worksheet",
+         [&](const TempFolder& folder, int n) {
+             folder.Write("plaatsen.dat", listOf(n));
+             return std::vector<std::string>{"worksheet", "werkblad.pdf"};
+         },
+         "geschreven: 1 plaats op 2 bladen", "geschreven: 2 plaatsen op 2 bladen"},
+        {"worksheet asking too many",
+         [&](const TempFolder& folder, int n) {
+             folder.Write("plaatsen.dat", listOf(n));
+             return std::vector<std::string>{"worksheet", "--aantal", "3", "werkblad.pdf"};
+         },
+         "meer dan de 1 plaats in spel", "meer dan de 2 plaatsen in spel"},
+        {"search",
+         [&](const TempFolder&, int n) {
+             return std::vector<std::string>{"search", n == 1 ? "Staphorst" : "Valkenburg"};
+         },
+         "1 plaats gevonden", "2 plaatsen gevonden"},
+    };
+    for (const auto& c : cases)
+        for (const int count : {1, 2}) {
+            SCOPED_TRACE(c.what + " with " + std::to_string(count));
+            TempFolder folder;
+            ScopedCurrentFolder here(folder.Path());
+            const ToolRun run = RunTool(c.prepare(folder, count));
+            const std::string printed = run.out + run.errors;
+            EXPECT_NE(printed.find(count == 1 ? c.one : c.two), std::string::npos) << printed;
+        }
 }

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -33,11 +34,22 @@ constexpr int kPictureHeight = 694;
 constexpr double kScale = 0.0021685;
 constexpr double kCentreX = 145796;
 constexpr double kCentreY = 463178;
-// Page 1 shows the whole picture in a frame 515 pt wide whose top-left corner is at (40, 90).
-constexpr double kFrameLeft = 40;
-constexpr double kFrameTop = 90;
-constexpr double kFrameWidth = 515;
+// Page 1 shows the whole picture in a frame 515 pt wide whose top-left corner is at (40, 90), or
+// for more than twelve places a smaller one over the lines beneath it.
+struct Frame {
+    double left;
+    double top;
+    double width;
+};
+constexpr Frame kFullFrame = {40, 90, 515};
+constexpr double kFrameLeft = kFullFrame.left;
+constexpr double kFrameTop = kFullFrame.top;
+constexpr double kFrameWidth = kFullFrame.width;
 constexpr double kFrameHeight = kFrameWidth * kPictureHeight / kPictureWidth;
+// Beneath the map of 19 to 21 places lie seven rows of lines 21 pt apart, the last at 800 pt and
+// the first 31 pt below the map: 553 pt high, centred between the margins.
+constexpr double kSmallFrameWidth = 553.0 * kPictureWidth / kPictureHeight;
+constexpr Frame kSmallFrame = {40 + (515 - kSmallFrameWidth) / 2, 90, kSmallFrameWidth};
 constexpr double kMarkRadius = 2.2;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 
@@ -48,22 +60,22 @@ struct Point {
 
 double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-Point PageFromGrid(double x, double y)
+Point PageFromGrid(double x, double y, const Frame& frame = kFullFrame)
 {
-    const double pointsPerMetre = kFrameWidth / (kPictureWidth / kScale);
+    const double pointsPerMetre = frame.width / (kPictureWidth / kScale);
     const double west = kCentreX - kPictureWidth / 2.0 / kScale;
     const double north = kCentreY + kPictureHeight / 2.0 / kScale;
-    return {kFrameLeft + (x - west) * pointsPerMetre, kFrameTop + (north - y) * pointsPerMetre};
+    return {frame.left + (x - west) * pointsPerMetre, frame.top + (north - y) * pointsPerMetre};
 }
 
 // Where a marker's centre lies on page 1: the picture pixel the control shows there, its centre
 // taken back through the fit to the grid, and the grid point into the frame.
-Point PageFromMarker(int left, int top)
+Point PageFromMarker(int left, int top, const Frame& frame = kFullFrame)
 {
     const int pictureX = (left + 5 - kControlLeft) * kPictureWidth / kControlWidth;
     const int pictureY = (top + 6 - kControlTop) * kPictureHeight / kControlHeight;
     return PageFromGrid(kCentreX + (pictureX + 0.5 - kPictureWidth / 2.0) / kScale,
-                        kCentreY - (pictureY + 0.5 - kPictureHeight / 2.0) / kScale);
+                        kCentreY - (pictureY + 0.5 - kPictureHeight / 2.0) / kScale, frame);
 }
 
 const std::string kStarterFile = VENDRIMO_ASSETS_DIR "/plaatsen.dat";
@@ -83,39 +95,77 @@ std::vector<std::string> NamesInPlay(const PlaceTable& table)
     return names;
 }
 
+// An answer as the answers page gives it: the place's name on a topography map, and the game's
+// name after it in capitals where it tells more; a place the gazetteer does not know has only
+// its game name, as `name`.
+struct Answer {
+    std::string name;
+    std::string gameName;
+
+    bool operator==(const Answer&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Answer& answer)
+{
+    return out << "{" << answer.name << " | " << answer.gameName << "}";
+}
+
 struct Sheet {
     std::vector<std::string> worksheetPages; // before the answers
     std::vector<std::string> answerPages;
-    std::map<int, std::string> answers; // number and name, from the answer pages
+    std::map<int, Answer> answers;           // from the answer pages
+    std::vector<std::multiset<int>> lines;   // the numbers of the lines to write on, page by page
 };
 
-// Every "N." in the text that is not part of a longer number, with the name in capitals after it
-// (words of A to Z with single spaces between them; empty when none follows).
+// Every "N." in the text that is a word of its own, with the text after it up to the next such
+// entry or the end of its line.
 std::vector<std::pair<int, std::string>> NumberedEntries(const std::string& text)
 {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    static const std::regex number(R"((^|[ \n])([0-9]+)\.(?=[ \n]|$))");
     std::vector<std::pair<int, std::string>> entries;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!isDigit(text[at]) || (at > 0 && isDigit(text[at - 1])))
-            continue;
-        std::size_t end = at;
-        while (end < text.size() && isDigit(text[end]))
-            ++end;
-        if (end == text.size() || text[end] != '.')
-            continue;
-        std::size_t name = end + 1;
-        while (name < text.size() && text[name] == ' ')
-            ++name;
-        std::size_t nameEnd = name;
-        while (nameEnd < text.size() &&
-               (isCapital(text[nameEnd]) || (text[nameEnd] == ' ' && nameEnd + 1 < text.size() &&
-                                             nameEnd > name && isCapital(text[nameEnd + 1]))))
-            ++nameEnd;
-        entries.emplace_back(std::stoi(text.substr(at, end - at)), text.substr(name, nameEnd - name));
-        at = end;
+    std::vector<std::smatch> found(std::sregex_iterator(text.begin(), text.end(), number), std::sregex_iterator());
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        const std::size_t from = static_cast<std::size_t>(found[k].position(0) + found[k].length(0));
+        const std::size_t next = k + 1 < found.size() ? static_cast<std::size_t>(found[k + 1].position(0)) : text.size();
+        std::string entry = text.substr(from, std::min(next, text.find('\n', from)) - from);
+        entry.erase(0, entry.find_first_not_of(' '));
+        entry.erase(entry.find_last_not_of(' ') + 1);
+        entries.emplace_back(std::stoi(found[k][2]), entry);
     }
     return entries;
+}
+
+// The words of an answer, split where its closing words in capitals begin.
+Answer AnswerOf(const std::string& entry)
+{
+    std::vector<std::string> words;
+    std::istringstream in(entry);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    const auto capitals = [](const std::string& word) {
+        return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    };
+    std::size_t split = words.size();
+    while (split > 0 && capitals(words[split - 1]))
+        --split;
+    if (split == 0)
+        split = words.size();
+    Answer answer;
+    for (std::size_t k = 0; k < words.size(); ++k)
+        (k < split ? answer.name : answer.gameName) += (k == 0 || k == split ? "" : " ") + words[k];
+    return answer;
+}
+
+// The game's name of the place answered: given after the name, or that name in capitals.
+std::string GameNameOf(const Answer& answer)
+{
+    if (!answer.gameName.empty())
+        return answer.gameName;
+    std::string capitals = answer.name;
+    for (char& c : capitals)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return capitals;
 }
 
 // The pages of a worksheet, split where the answers begin.
@@ -127,18 +177,25 @@ Sheet ReadSheet(const std::string& pdfPath)
         (answers ? sheet.answerPages : sheet.worksheetPages).push_back(page);
     }
     for (const std::string& page : sheet.answerPages)
-        for (const auto& [number, name] : NumberedEntries(page))
-            EXPECT_TRUE(sheet.answers.emplace(number, name).second) << number << ". " << name;
+        for (const auto& [number, entry] : NumberedEntries(page))
+            EXPECT_TRUE(sheet.answers.emplace(number, AnswerOf(entry)).second) << number << ". " << entry;
+    // A line's number is a word "N." below the page's title and task (the task may name a page).
+    for (std::size_t page = 1; page <= sheet.worksheetPages.size(); ++page) {
+        std::multiset<int>& lines = sheet.lines.emplace_back();
+        for (const PageWord& word : PageWords(pdfPath, static_cast<int>(page)))
+            if (word.top > 85 && word.text.size() > 1 && word.text.back() == '.' &&
+                word.text.find_first_not_of("0123456789") == word.text.size() - 1)
+                lines.insert(std::stoi(word.text));
+    }
     return sheet;
 }
 
-// The numbers of the lines to write on: "N." on the worksheet's pages.
+// The numbers of all the lines to write on.
 std::multiset<int> LineNumbers(const Sheet& sheet)
 {
     std::multiset<int> numbers;
-    for (const std::string& page : sheet.worksheetPages)
-        for (const auto& [number, name] : NumberedEntries(page))
-            numbers.insert(number);
+    for (const std::multiset<int>& page : sheet.lines)
+        numbers.insert(page.begin(), page.end());
     return numbers;
 }
 
@@ -202,14 +259,16 @@ TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
         EXPECT_EQ(run.out, "\"" + pdf + "\" geschreven: " + std::to_string(count) + " plaatsen op " +
                                std::to_string(sheet.worksheetPages.size() + sheet.answerPages.size()) +
                                " bladen, zaad 11\n");
-        // A line to write on for every number, going on over further pages.
         EXPECT_EQ(LineNumbers(sheet), OneTo(count));
-        EXPECT_EQ(sheet.worksheetPages.size() > 1, count > 12) << count;
 
+        // Every starter place is one the gazetteer knows: each answer gives its name on a map,
+        // and the game's name where that is more than the same name in capitals.
         std::set<std::string> answered;
-        for (const auto& [number, name] : sheet.answers) {
-            EXPECT_NE(std::find(starterNames.begin(), starterNames.end(), name), starterNames.end()) << name;
-            answered.insert(name);
+        for (const auto& [number, answer] : sheet.answers) {
+            const std::string gameName = GameNameOf(answer);
+            EXPECT_NE(std::find(starterNames.begin(), starterNames.end(), gameName), starterNames.end()) << answer;
+            EXPECT_NE(answer.name, gameName) << "a name on a map is not in capitals";
+            answered.insert(gameName);
         }
         EXPECT_EQ(sheet.answers.size(), std::size_t(count));
         EXPECT_EQ(answered.size(), std::size_t(count));
@@ -219,13 +278,52 @@ TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
         }
         // Shuffled: the numbers do not follow the alphabet, as the stored list does.
         std::vector<std::string> inNumberOrder;
-        for (const auto& [number, name] : sheet.answers)
-            inNumberOrder.push_back(name);
+        for (const auto& [number, answer] : sheet.answers)
+            inNumberOrder.push_back(answer.name);
         EXPECT_FALSE(std::is_sorted(inNumberOrder.begin(), inNumberOrder.end()));
         for (const std::string& name : starterNames)
             for (const std::string& page : sheet.worksheetPages)
                 EXPECT_EQ(page.find(name), std::string::npos) << name << " before the answers";
     }
+}
+
+TEST(Worksheet, AnswersGiveTheNameOnAMapWhereTheGazetteerKnowsThePlace)
+{
+    TempFolder folder;
+    const struct {
+        FixturePlace place;
+        Answer answer;
+    } cases[] = {
+        {{"DEN BOSCH", 712, 461}, {"'s-Hertogenbosch", "DEN BOSCH"}},
+        {{"SINT OEDENRODE", 735, 493}, {"Sint-Oedenrode", "SINT OEDENRODE"}},
+        {{"AMSTERDAM", 650, 297}, {"Amsterdam", ""}},
+        // GeoNames names these in English or by the district at their centre.
+        {{"DEN HAAG", 560, 368}, {"Den Haag", ""}},
+        {{"ALMERE", 698, 298}, {"Almere", ""}},
+        // An editor's click a few pixels beside the gazetteer's marker is the same place; the
+        // marker tells two places of one name apart.
+        {{"ALPHEN", 618, 359}, {"Alphen aan den Rijn", "ALPHEN"}},
+        {{"ALPHEN", 659, 514}, {"Alphen", ""}},
+        // The name in another case, as a file made elsewhere may hold it.
+        {{"Zwolle", 830, 260}, {"Zwolle", ""}},
+        // No such place there, or none of that name: the game name alone.
+        {{"SNEEK", 700, 600}, {"SNEEK", ""}},
+        {{"MIJN DORP", 700, 400}, {"MIJN DORP", ""}},
+    };
+    std::vector<FixturePlace> places;
+    for (const auto& c : cases)
+        places.push_back(c.place);
+    folder.Write("plaatsen.dat", BytesOf(TableOf(places)));
+    ScopedCurrentFolder here(folder.Path());
+    ASSERT_EQ(RunTool({"worksheet", "--zaad", "1", "werkblad.pdf"}).status, 0);
+    const Sheet sheet = ReadSheet(folder.Path("werkblad.pdf"));
+    std::vector<Answer> answers;
+    for (const auto& [number, answer] : sheet.answers)
+        answers.push_back(answer);
+    for (const auto& c : cases)
+        EXPECT_NE(std::find(answers.begin(), answers.end(), c.answer), answers.end())
+            << c.place.name << " should be answered as " << c.answer;
+    EXPECT_EQ(answers.size(), std::size(cases));
 }
 
 TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
@@ -243,7 +341,7 @@ TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
     EXPECT_EQ(answers({"--zaad=5"}).first, first);
     EXPECT_NE(answers({"--zaad", "6"}).first, first);
     // A shorter test asks the first places of the same shuffle.
-    const std::map<int, std::string> firstTen(first.begin(), std::next(first.begin(), 10));
+    const std::map<int, Answer> firstTen(first.begin(), std::next(first.begin(), 10));
     EXPECT_EQ(answers({"--zaad", "5", "--aantal", "10"}).first, firstTen);
     // Without --zaad a seed is chosen and told, and that seed makes the same sheet again.
     const auto [chosen, told] = answers({});
@@ -254,40 +352,102 @@ TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
 
 TEST(Worksheet, MarksLieWithinAMillimetreOfTheirPlacesAndOnlyForPlacesAsked)
 {
-    TempFolder folder;
     // Amsterdam at its starter marker, whose GeoNames point lies at RD (121120, 487467); the other
-    // three where an editor put them, in the far corners and the middle of the map.
+    // three where an editor put them, in the far corners and the middle of the map. Three of them
+    // are asked on the full map; with seventeen more, all 21 on the smaller map above their lines.
     const std::vector<FixturePlace> places = {
         {"AMSTERDAM", 650, 297}, {"HOEK", 420, 20}, {"MIDDEN", 700, 400}, {"ZUIDOOST", 990, 690}};
-    const std::map<std::string, Point> expected = {{"AMSTERDAM", PageFromGrid(121120, 487467)},
-                                                   {"HOEK", PageFromMarker(420, 20)},
-                                                   {"MIDDEN", PageFromMarker(700, 400)},
-                                                   {"ZUIDOOST", PageFromMarker(990, 690)}};
-    folder.Write("plaatsen.dat", BytesOf(TableOf(places)));
-    ScopedCurrentFolder here(folder.Path());
-    const ToolRun run = RunTool({"worksheet", "--aantal", "3", "--zaad", "3", "werkblad.pdf"});
-    ASSERT_EQ(run.status, 0) << run.errors;
-    std::set<std::string> asked;
-    for (const auto& [number, name] : ReadSheet(folder.Path("werkblad.pdf")).answers)
-        asked.insert(name);
-    ASSERT_EQ(asked.size(), 3u);
-    ASSERT_TRUE(asked.contains("AMSTERDAM")) << "the seed is meant to ask Amsterdam";
+    std::vector<FixturePlace> more = places;
+    for (int k = 0; k < 17; ++k)
+        more.push_back({"PLAATS " + std::string(1, char('A' + k)), 600 + 15 * k, 550});
+    const struct {
+        std::vector<FixturePlace> places;
+        int asked;
+        Frame frame;
+    } cases[] = {{places, 3, kFullFrame}, {more, 21, kSmallFrame}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        TempFolder folder;
+        const std::map<std::string, Point> expected = {{"AMSTERDAM", PageFromGrid(121120, 487467, c.frame)},
+                                                       {"HOEK", PageFromMarker(420, 20, c.frame)},
+                                                       {"MIDDEN", PageFromMarker(700, 400, c.frame)},
+                                                       {"ZUIDOOST", PageFromMarker(990, 690, c.frame)}};
+        folder.Write("plaatsen.dat", BytesOf(TableOf(c.places)));
+        ScopedCurrentFolder here(folder.Path());
+        const ToolRun run =
+            RunTool({"worksheet", "--aantal", std::to_string(c.asked), "--zaad", "3", "werkblad.pdf"});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        std::set<std::string> asked;
+        for (const auto& [number, answer] : ReadSheet(folder.Path("werkblad.pdf")).answers)
+            asked.insert(GameNameOf(answer));
+        ASSERT_EQ(asked.size(), std::size_t(c.asked));
+        ASSERT_TRUE(asked.contains("AMSTERDAM")) << "the seed is meant to ask Amsterdam";
 
-    const PagePicture page = RenderPage(folder.Path("werkblad.pdf"), 1, 144);
-    for (const auto& [name, point] : expected) {
-        const Blob mark = PinkNear(page, point, 4 * kPointsPerMillimetre);
-        if (!asked.contains(name)) {
-            EXPECT_EQ(mark.pixels, 0) << name << " is not asked and has no mark";
-            continue;
+        const PagePicture page = RenderPage(folder.Path("werkblad.pdf"), 1, 144);
+        for (const auto& [name, point] : expected) {
+            const Blob mark = PinkNear(page, point, 4 * kPointsPerMillimetre);
+            if (!asked.contains(name)) {
+                EXPECT_EQ(mark.pixels, 0) << name << " is not asked and has no mark";
+                continue;
+            }
+            EXPECT_GT(mark.pixels, 4) << name;
+            EXPECT_LT(Distance(mark.centre, point), 1 * kPointsPerMillimetre)
+                << name << " at (" << mark.centre.x << ", " << mark.centre.y << "), expected (" << point.x << ", "
+                << point.y << ")";
         }
-        EXPECT_GT(mark.pixels, 4) << name;
-        EXPECT_LT(Distance(mark.centre, point), 1 * kPointsPerMillimetre)
-            << name << " at (" << mark.centre.x << ", " << mark.centre.y << "), expected (" << point.x << ", "
-            << point.y << ")";
     }
 }
 
-TEST(Worksheet, TheMapHasTheGameColoursOrGreysForPrinting)
+TEST(Worksheet, LinesGoBeneathTheMapForALessonAndElseOnPagesOfTheirOwnEvenlyFilled)
+{
+    TempFolder folder;
+    std::vector<FixturePlace> twoHundred;
+    for (int k = 0; k < 200; ++k)
+        twoHundred.push_back({"PLAATS " + std::string{char('A' + k / 26), char('A' + k % 26)}, 420 + k % 20 * 28,
+                              20 + k / 20 * 65});
+    folder.Write("tweehonderd.dat", BytesOf(TableOf(twoHundred)));
+    const struct {
+        std::string list;
+        int count;
+        std::vector<std::size_t> lines; // per page before the answers
+        std::vector<std::size_t> answers;
+    } cases[] = {
+        {kStarterFile, 6, {6}, {6}},
+        {kStarterFile, 13, {13}, {13}},
+        {kStarterFile, 18, {18}, {18}},
+        {kStarterFile, 21, {21}, {21}},
+        {kStarterFile, 22, {0, 22}, {22}},
+        {kStarterFile, 40, {0, 40}, {40}},
+        {kStarterFile, 147, {0, 74, 73}, {147}},
+        {folder.Path("tweehonderd.dat"), 200, {0, 100, 100}, {100, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::string pdf = folder.Path("werkblad.pdf");
+        const ToolRun run =
+            RunTool({"worksheet", "--bestand", c.list, "--zaad", "2", "--aantal", std::to_string(c.count), pdf});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const Sheet sheet = ReadSheet(pdf);
+        std::vector<std::size_t> lines;
+        for (const std::multiset<int>& page : sheet.lines)
+            lines.push_back(page.size());
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(LineNumbers(sheet), OneTo(c.count));
+        std::vector<std::size_t> answers;
+        for (const std::string& page : sheet.answerPages)
+            answers.push_back(NumberedEntries(page).size());
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_NE(run.out.find(" op " + std::to_string(lines.size() + answers.size()) + " bladen"), std::string::npos)
+            << run.out;
+        // A map without lines beneath it says where they are.
+        if (c.lines[0] == 0) {
+            EXPECT_NE(sheet.worksheetPages[0].find(c.lines.size() == 2 ? "op blad 2." : "op blad 2 en 3."),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST(Worksheet, TheMapHasTheGameColoursWithLightNeighboursOrGreysForPrinting)
 {
     TempFolder folder;
     folder.Write("plaatsen.dat", BytesOf(TableOf({{"ZWOLLE", 830, 260}})));
@@ -304,7 +464,8 @@ TEST(Worksheet, TheMapHasTheGameColoursOrGreysForPrinting)
     };
     EXPECT_TRUE(near(PixelAt(colour, sea), {153, 179, 204}));
     EXPECT_TRUE(near(PixelAt(colour, land), {198, 212, 162}));
-    EXPECT_TRUE(near(PixelAt(colour, neighbour), {128, 0, 0}));
+    // The neighbours in a light tint of the game's dark red, which takes little ink.
+    EXPECT_TRUE(near(PixelAt(colour, neighbour), {230, 204, 204}));
 
     const PagePicture grey = RenderPage(folder.Path("grijs.pdf"), 1, 72);
     for (const Rgb& pixel : grey.pixels)

@@ -5,6 +5,7 @@
 
 #include "place_store/place_ordering.h"
 #include "place_store/place_rules.h"
+#include "tools/place_tool/counted.h"
 #include "tools/place_tool/gazetteer.h"
 
 #include <algorithm>
@@ -43,14 +44,16 @@ MadeList MakeList(const ListRequest& request)
         if (Requested(request, place))
             candidates.push_back(&place);
     result.available = static_cast<int>(candidates.size());
-    const std::string with = request.minimum > 0 ? " met minstens " + DutchNumber(request.minimum) + " inwoners" : "";
+    const std::string with = request.minimum > 0 ? " met minstens " + DutchNumber(request.minimum) +
+                                                       (request.minimum == 1 ? " inwoner" : " inwoners")
+                                                 : "";
     if (candidates.empty()) {
         result.failure = "er is geen speelbare plaats " + Where(request) + with;
         return result;
     }
     if (request.count && *request.count > result.available) {
         result.failure = "--aantal " + std::to_string(*request.count) + " is meer dan de " +
-                         std::to_string(result.available) + " speelbare plaatsen " + Where(request) + with;
+                         Counted(result.available, "speelbare plaats ", "speelbare plaatsen ") + Where(request) + with;
         return result;
     }
     const int wanted = request.count.value_or(kMaxPlaces);

@@ -4,6 +4,7 @@
 #include "tools/place_tool/place_check.h"
 
 #include "tools/place_tool/code_page.h"
+#include "tools/place_tool/counted.h"
 #include "place_store/place_rules.h"
 
 #include <cstring>
@@ -97,8 +98,8 @@ void CheckCount(const PlaceTable& table, std::vector<std::string>& findings)
     if (editorCount != table.PlaceCount)
         findings.push_back(
             "PlaceCount is " + std::to_string(table.PlaceCount) + ", maar de editor telt " +
-            std::to_string(editorCount) +
-            " plaatsen tot de eerste lege regel; zodra een nieuwe plaats een positie krijgt, wordt PlaceCount " +
+            Counted(editorCount, "plaats", "plaatsen") +
+            " tot de eerste lege regel; zodra een nieuwe plaats een positie krijgt, wordt PlaceCount " +
             std::to_string(editorCount));
 }
 
@@ -115,8 +116,8 @@ std::vector<std::string> CheckFileBytes(std::string_view bytes)
 {
     std::vector<std::string> findings;
     if (bytes.size() != sizeof(PlaceTable))
-        findings.push_back("het bestand is " + std::to_string(bytes.size()) +
-                           " bytes lang; een plaatsenbestand is er " + std::to_string(sizeof(PlaceTable)) +
+        findings.push_back("het bestand is " + Counted(static_cast<std::int64_t>(bytes.size()), "byte", "bytes") +
+                           " lang; een plaatsenbestand is er " + std::to_string(sizeof(PlaceTable)) +
                            (bytes.size() < sizeof(PlaceTable) ? ", dus het spel kan het niet laden"
                                                               : ", het spel leest alleen de eerste"));
     if (bytes.size() < sizeof(PlaceTable))

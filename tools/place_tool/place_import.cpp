@@ -6,6 +6,7 @@
 
 #include "place_store/place_ordering.h"
 #include "tools/place_tool/code_page.h"
+#include "tools/place_tool/counted.h"
 #include "tools/place_tool/csv_text.h"
 #include "tools/place_tool/gazetteer.h"
 #include "tools/place_tool/name_folding.h"
@@ -113,7 +114,8 @@ public:
         if (blank)
             return;
         if (record.fields.size() != m_width) {
-            Refuse(record.line, std::to_string(record.fields.size()) + " velden, terwijl de kopregel er " +
+            Refuse(record.line, Counted(static_cast<std::int64_t>(record.fields.size()), "veld", "velden") +
+                                    ", terwijl de kopregel er " +
                                     std::to_string(m_width) + " heeft");
             return;
         }

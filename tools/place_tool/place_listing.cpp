@@ -4,6 +4,7 @@
 #include "tools/place_tool/place_listing.h"
 
 #include "tools/place_tool/code_page.h"
+#include "tools/place_tool/counted.h"
 #include "tools/place_tool/csv_text.h"
 #include "place_store/place_rules.h"
 
@@ -50,7 +51,7 @@ std::string ListText(const PlaceTable& table)
                 Right(std::to_string(MarkerTopOf(table, place)), 7) + "  " + (inPlay ? "in spel" : "buiten spel") +
                 "\n";
     }
-    text += std::to_string(table.PlaceCount) + " plaatsen in spel (PlaceCount), " + std::to_string(outOfPlay) +
+    text += Counted(table.PlaceCount, "plaats", "plaatsen") + " in spel (PlaceCount), " + std::to_string(outOfPlay) +
             " buiten spel\n";
     return text;
 }

@@ -7,6 +7,7 @@
 #include "platform/system_calls.h"
 #include "platform/system_errors.h"
 #include "tools/place_tool/built_in_data.h"
+#include "tools/place_tool/counted.h"
 #include "tools/place_tool/editor_maps.h"
 #include "tools/place_tool/file_access.h"
 #include "tools/place_tool/gazetteer.h"
@@ -53,7 +54,9 @@ constexpr const char* kHelp =
     "  worksheet [PDF]\n"
     "                schrijft een blinde kaart als A4-PDF naar PDF, anders naar de uitvoer:\n"
     "                de kaart met een genummerde stip bij elke plaats, regels om de namen op\n"
-    "                te schrijven en op een nieuw blad de antwoorden\n"
+    "                te schrijven (tot 21 plaatsen onder de kaart, anders op eigen bladen) en\n"
+    "                op een nieuw blad de antwoorden, met de namen van de topografische kaart\n"
+    "                (zoals 's-Hertogenbosch) naast die in het spel (DEN BOSCH)\n"
     "\n"
     "Opties:\n"
     "  --bestand PAD  het plaatsenbestand (standaard: plaatsen.dat in de huidige map)\n"
@@ -205,7 +208,7 @@ public:
             m_out << "geen problemen gevonden in \"" << m_line.placeFile << "\"\n";
             return kExitFine;
         }
-        m_out << findings.size() << (findings.size() == 1 ? " probleem" : " problemen") << " gevonden in \""
+        m_out << Counted(static_cast<std::int64_t>(findings.size()), "probleem", "problemen") << " gevonden in \""
               << m_line.placeFile << "\"\n";
         return kExitProblems;
     }
@@ -236,7 +239,7 @@ public:
             m_errors << "vendrimo-plaatsen: niets geschreven; \"" << m_line.placeFile << "\" is onveranderd\n";
             return kExitProblems;
         }
-        if (!WriteList(import.table, std::to_string(import.inPlay) + " plaatsen in spel, " +
+        if (!WriteList(import.table, Counted(import.inPlay, "plaats", "plaatsen") + " in spel, " +
                                          std::to_string(import.outOfPlay) + " buiten spel"))
             return kExitTrouble;
         for (const std::string& found : import.found)
@@ -278,11 +281,12 @@ public:
         const MadeList made = MakeList(m_line.list);
         if (!made.failure.empty())
             return Trouble(made.failure + " (zie vendrimo-plaatsen search)");
-        if (!WriteList(made.table, std::to_string(made.written) + " plaatsen in spel" + Where()))
+        if (!WriteList(made.table, Counted(made.written, "plaats", "plaatsen") + " in spel" + Where()))
             return kExitTrouble;
         const std::size_t passed = made.passedOver.size();
         if (passed > 0)
-            m_out << passed << (passed == 1 ? " plaats" : " plaatsen") << " overgeslagen, zodat geen markering een"
+            m_out << Counted(static_cast<std::int64_t>(passed), "plaats", "plaatsen")
+                  << " overgeslagen, zodat geen markering een"
                   << " andere bedekt en geen naam twee keer voorkomt:\n";
         for (const std::string& place : made.passedOver)
             m_out << "  " << place << "\n";
@@ -302,7 +306,7 @@ public:
         const MarkedMap marked = MarkedMapFor(*table);
         const std::string folder = FolderOf(m_line.placeFile) + "/";
         if (!WriteMap(folder + kMarkedMapName, marked.bitmap,
-                      std::to_string(marked.marks) + (marked.marks == 1 ? " markering" : " markeringen") +
+                      Counted(marked.marks, "markering", "markeringen") +
                           (marked.clipped > 0 ? ", " + std::to_string(marked.clipped) + " afgesneden door de rand"
                                               : "")) ||
             !WriteMap(folder + kUnmarkedMapName, std::string(UnmarkedMapFile()), "zonder markeringen"))
@@ -397,8 +401,8 @@ private:
             return std::nullopt;
         }
         if (file.bytes.size() < sizeof(PlaceTable)) {
-            Trouble("\"" + m_line.placeFile + "\" is " + std::to_string(file.bytes.size()) +
-                    " bytes lang, korter dan de " + std::to_string(sizeof(PlaceTable)) + " van een plaatsenbestand");
+            Trouble("\"" + m_line.placeFile + "\" is " +
+                    Counted(static_cast<std::int64_t>(file.bytes.size()), "byte", "bytes") + " lang, korter dan de " + std::to_string(sizeof(PlaceTable)) + " van een plaatsenbestand");
             return std::nullopt;
         }
         return TableFromFileBytes(file.bytes);

@@ -3,6 +3,7 @@
 // Checks the places, picks and numbers them, draws the PDF and writes it whole or not at all.
 #include "tools/place_tool/worksheet_command.h"
 
+#include "tools/place_tool/counted.h"
 #include "tools/place_tool/file_access.h"
 #include "tools/place_tool/place_tool.h"
 #include "tools/place_tool/worksheet_pdf.h"
@@ -40,8 +41,8 @@ int WriteWorksheet(const PlaceTable& table, const std::string& placeFile, const 
     }
     const int count = options.count.value_or(table.PlaceCount);
     if (count > table.PlaceCount) {
-        errors << "vendrimo-plaatsen: --aantal " << count << " is meer dan de " << table.PlaceCount
-               << (table.PlaceCount == 1 ? " plaats" : " plaatsen") << " in spel in \"" << placeFile << "\"\n";
+        errors << "vendrimo-plaatsen: --aantal " << count << " is meer dan de "
+               << Counted(table.PlaceCount, "plaats", "plaatsen") << " in spel in \"" << placeFile << "\"\n";
         return kExitTrouble;
     }
     const std::uint32_t seed = options.seed.value_or(RandomSeed());
@@ -61,7 +62,7 @@ int WriteWorksheet(const PlaceTable& table, const std::string& placeFile, const 
         errors << "vendrimo-plaatsen: " << failure << "\n";
         return kExitTrouble;
     }
-    out << "\"" << pdfPath << "\" geschreven: " << count << (count == 1 ? " plaats" : " plaatsen") << " op "
-        << document.pages << " bladen, zaad " << seed << "\n";
+    out << "\"" << pdfPath << "\" geschreven: " << Counted(count, "plaats", "plaatsen") << " op "
+        << Counted(document.pages, "blad", "bladen") << ", zaad " << seed << "\n";
     return kExitFine;
 }

@@ -35,9 +35,15 @@ GridPoint MarkerGridPoint(std::int32_t markerLeft, std::int32_t markerTop)
             kFitCentreY - (pictureY - kMapPictureHeight / 2.0) / kFitScale};
 }
 
-double PageScale() { return kMapFrameWidth / kMapPictureWidth * kFitScale; }
-
-PagePoint PageFromGrid(GridPoint point)
+MapFrame MapFrameOfHeight(double height)
 {
-    return {kMapFrameLeft + (point.x - kGridWest) * PageScale(), kMapFrameTop + (kGridNorth - point.y) * PageScale()};
+    const double width = height * kMapPictureWidth / kMapPictureHeight;
+    return {kFullMapFrame.left + (kFullMapFrame.width - width) / 2, kFullMapFrame.top, width};
+}
+
+double PageScale(const MapFrame& frame) { return frame.width / kMapPictureWidth * kFitScale; }
+
+PagePoint PageFromGrid(const MapFrame& frame, GridPoint point)
+{
+    return {frame.left + (point.x - kGridWest) * PageScale(frame), frame.top + (kGridNorth - point.y) * PageScale(frame)};
 }

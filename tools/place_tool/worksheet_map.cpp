@@ -29,8 +29,9 @@ struct MapColours {
     Colour ink; // frame, leaders, label edges and numbers
 };
 
-// The game's map picture: sea, land, neighbours and marks (tools/map/make_map.py).
-constexpr MapColours kGameColours = {Rgb(153, 179, 204), Rgb(198, 212, 162), Rgb(128, 0, 0),  Rgb(96, 112, 84),
+// The game's map picture's sea, land and marks (tools/map/make_map.py), with its neighbours'
+// dark red lightened to a tint that takes little ink.
+constexpr MapColours kGameColours = {Rgb(153, 179, 204), Rgb(198, 212, 162), Rgb(230, 204, 204), Rgb(96, 112, 84),
                                      Rgb(235, 139, 140), Rgb(38, 31, 28),    Rgb(38, 31, 28)};
 constexpr MapColours kGreyColours = {Rgb(232, 232, 232), Rgb(255, 255, 255), Rgb(200, 200, 200), Rgb(90, 90, 90),
                                      Rgb(0, 0, 0),       Rgb(255, 255, 255), Rgb(0, 0, 0)};
@@ -44,13 +45,13 @@ constexpr double kDamWidthInPicturePixels = 2;
 
 void SetColour(cairo_t* cr, const Colour& colour) { cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue); }
 
-PageBox FrameBox() { return {kMapFrameLeft, kMapFrameTop, kMapFrameLeft + kMapFrameWidth, kMapFrameTop + kMapFrameHeight}; }
+PageBox FrameBox(const MapFrame& frame) { return {frame.left, frame.top, frame.Right(), frame.Bottom()}; }
 
-void TraceShape(cairo_t* cr, const MapShape& shape)
+void TraceShape(cairo_t* cr, const MapFrame& frame, const MapShape& shape)
 {
     bool first = true;
     for (const RdPoint point : ShapePoints(shape)) {
-        const PagePoint page = PageFromGrid({double(point.x), double(point.y)});
+        const PagePoint page = PageFromGrid(frame, {double(point.x), double(point.y)});
         if (first)
             cairo_move_to(cr, page.x, page.y);
         else
@@ -61,10 +62,9 @@ void TraceShape(cairo_t* cr, const MapShape& shape)
         cairo_close_path(cr);
 }
 
-void DrawCountry(cairo_t* cr, const MapColours& colours)
+void DrawCountry(cairo_t* cr, const MapFrame& frame, const MapColours& colours)
 {
-    const PageBox frame = FrameBox();
-    cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+    cairo_rectangle(cr, frame.left, frame.top, frame.width, frame.Height());
     cairo_clip_preserve(cr);
     SetColour(cr, colours.sea);
     cairo_fill(cr);
@@ -72,7 +72,7 @@ void DrawCountry(cairo_t* cr, const MapColours& colours)
     for (const MapShape& shape : MapShapes()) {
         if (shape.surface == MapSurface::Dam)
             continue;
-        TraceShape(cr, shape);
+        TraceShape(cr, frame, shape);
         SetColour(cr, shape.surface == MapSurface::Neighbour ? colours.neighbour
                       : shape.surface == MapSurface::Land    ? colours.land
                                                              : colours.sea);
@@ -83,15 +83,15 @@ void DrawCountry(cairo_t* cr, const MapColours& colours)
     SetColour(cr, colours.coast);
     for (const MapShape& shape : MapShapes())
         if (shape.surface != MapSurface::Dam)
-            TraceShape(cr, shape);
+            TraceShape(cr, frame, shape);
     cairo_stroke(cr);
     // The dams, which the coast data lacks, as land across the water.
-    cairo_set_line_width(cr, kDamWidthInPicturePixels * kMapFrameWidth / kMapPictureWidth);
+    cairo_set_line_width(cr, kDamWidthInPicturePixels * frame.width / kMapPictureWidth);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     SetColour(cr, colours.land);
     for (const MapShape& shape : MapShapes())
         if (shape.surface == MapSurface::Dam)
-            TraceShape(cr, shape);
+            TraceShape(cr, frame, shape);
     cairo_stroke(cr);
     cairo_reset_clip(cr);
 }
@@ -100,7 +100,7 @@ void SetNumberFont(cairo_t* cr) { UseFont(cr, FontWeight::Bold, kNumberSize); }
 
 } // namespace
 
-MapMarks LayOutMarks(std::span<const AskedPlace> places)
+MapMarks LayOutMarks(std::span<const AskedPlace> places, const MapFrame& frame)
 {
     MapMarks laidOut;
     std::vector<LabelSize> sizes;
@@ -108,29 +108,28 @@ MapMarks LayOutMarks(std::span<const AskedPlace> places)
     cairo_t* cr = cairo_create(scratch);
     SetNumberFont(cr);
     for (const AskedPlace& place : places) {
-        laidOut.marks.push_back(PageFromGrid(MarkerGridPoint(place.left, place.top)));
+        laidOut.marks.push_back(PageFromGrid(frame, MarkerGridPoint(place.left, place.top)));
         cairo_text_extents_t ink;
         cairo_text_extents(cr, std::to_string(place.number).c_str(), &ink);
         sizes.push_back({ink.width + 2 * kLabelPadding, ink.height + 2 * kLabelPadding});
     }
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
-    laidOut.labels = PlaceLabels(laidOut.marks, sizes, FrameBox(), kMarkRadius);
+    laidOut.labels = PlaceLabels(laidOut.marks, sizes, FrameBox(frame), kMarkRadius);
     return laidOut;
 }
 
-void DrawMap(cairo_t* cr, std::span<const AskedPlace> places, Palette palette)
+void DrawMap(cairo_t* cr, std::span<const AskedPlace> places, const MapFrame& frame, Palette palette)
 {
     const MapColours& colours = palette == Palette::Grey ? kGreyColours : kGameColours;
     cairo_save(cr);
-    DrawCountry(cr, colours);
-    const PageBox frame = FrameBox();
+    DrawCountry(cr, frame, colours);
     cairo_set_line_width(cr, 0.8);
     SetColour(cr, colours.ink);
-    cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+    cairo_rectangle(cr, frame.left, frame.top, frame.width, frame.Height());
     cairo_stroke(cr);
 
-    const MapMarks laidOut = LayOutMarks(places);
+    const MapMarks laidOut = LayOutMarks(places, frame);
     for (const PagePoint& mark : laidOut.marks) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, mark.x, mark.y, kMarkRadius - kMarkEdgeWidth / 2, 0, 2 * std::numbers::pi);

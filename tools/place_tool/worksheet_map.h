@@ -24,8 +24,8 @@ struct MapMarks {
     std::vector<PlacedLabel> labels; // its number's label
 };
 
-// Where the marks of the places and their numbers go in the map frame.
-MapMarks LayOutMarks(std::span<const AskedPlace> places);
+// Where the marks of the places and their numbers go in `frame`.
+MapMarks LayOutMarks(std::span<const AskedPlace> places, const MapFrame& frame);
 
-// Draws the map frame of page 1 with its marks and numbers.
-void DrawMap(cairo_t* cr, std::span<const AskedPlace> places, Palette palette);
+// Draws the map in `frame` with its marks and numbers.
+void DrawMap(cairo_t* cr, std::span<const AskedPlace> places, const MapFrame& frame, Palette palette);

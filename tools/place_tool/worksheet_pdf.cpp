@@ -4,6 +4,7 @@
 #include "tools/place_tool/worksheet_pdf.h"
 
 #include "tools/place_tool/worksheet_fonts.h"
+#include "tools/place_tool/worksheet_layout.h"
 
 #include <algorithm>
 #include <cairo-pdf.h>
@@ -13,7 +14,7 @@ namespace {
 constexpr char kTitle[] = "Blinde kaart van Nederland";
 constexpr char kAnswersTitle[] = "Antwoorden";
 constexpr char kContinued[] = " (vervolg)";
-constexpr char kTask[] = "Schrijf bij elk nummer de naam van de plaats.";
+constexpr char kTask[] = "Schrijf bij elk nummer de naam van de plaats";
 constexpr char kCredit[] = "Kaart: \u00A9 OpenStreetMap-bijdragers, ODbL";
 
 constexpr double kTitleBaseline = 62;
@@ -21,23 +22,18 @@ constexpr double kTitleSize = 20;
 constexpr double kContinuedTitleSize = 14;
 constexpr double kTaskBaseline = 80;
 constexpr double kTextSize = 10;
+constexpr double kGameNameSize = 7.5;
 constexpr double kSmallSize = 7;
-constexpr double kCreditBaseline = kMapFrameTop + kMapFrameHeight + 9;
 constexpr double kFooterBaseline = 818;
 constexpr double kNameLabelLeft = 360; // "Naam", with a line after it to the right margin
 
-// Rows of the lists: three columns, baselines from the first down to kListBottom at most.
-constexpr int kColumns = 3;
 constexpr double kContentWidth = kPageWidth - 2 * kPageMargin;
 constexpr double kColumnWidth = kContentWidth / kColumns;
-constexpr double kListBottom = 800;
-constexpr double kPageOneFirstRow = kCreditBaseline + 22;
-constexpr double kFirstRow = 100;
-constexpr double kWritingPitch = 22; // room for a handwritten name
-constexpr double kAnswerPitch = 14.5;
 constexpr double kNumberRight = 20; // from the column's left: where the numbers end
 constexpr double kEntryLeft = 26;   // where the writing line or the name begins
 constexpr double kLineEndGap = 14;  // between a writing line's end and the next column
+constexpr double kAnswerEndGap = 6; // the least room between an answer and the next column
+constexpr double kGameNameGap = 4;  // between a place's name on the map and its game name
 
 constexpr double kInk = 0.0;
 constexpr double kSoftInk = 0.35;
@@ -45,72 +41,93 @@ constexpr double kLineGrey = 0.45;
 
 enum class Align { Left, Right };
 
-int RowsFrom(double firstBaseline, double pitch) { return static_cast<int>((kListBottom - firstBaseline) / pitch) + 1; }
-
-int PagesFor(int entries, int perPage) { return (entries + perPage - 1) / perPage; }
-
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length)
 {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
 
+std::string Capitals(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// Whether the game name tells more than the name on the map does: not when the two differ in case only.
+bool GameNameTellsMore(const AskedPlace& place) { return Capitals(place.mapName) != Capitals(place.name); }
+
+// "op blad 2", "op blad 2 en 3", "op blad 2 tot en met 4".
+std::string OnPages(int first, int last)
+{
+    return "op blad " + std::to_string(first) +
+           (last == first ? "" : (last == first + 1 ? " en " : " tot en met ") + std::to_string(last));
+}
+
 class Pages {
 public:
-    Pages(std::span<const AskedPlace> places, const WorksheetStyle& style) : m_places(places), m_style(style)
+    Pages(std::span<const AskedPlace> places, const WorksheetStyle& style)
+        : m_places(places), m_style(style), m_layout(LayOutWorksheet(static_cast<int>(places.size())))
     {
-        const int count = static_cast<int>(places.size());
-        m_pageOneEntries = std::min(count, RowsFrom(kPageOneFirstRow, kWritingPitch) * kColumns);
-        m_writingPages = 1 + PagesFor(count - m_pageOneEntries, RowsFrom(kFirstRow, kWritingPitch) * kColumns);
-        m_totalPages = m_writingPages + PagesFor(count, RowsFrom(kFirstRow, kAnswerPitch) * kColumns);
     }
 
-    int Count() const { return m_totalPages; }
+    int Count() const { return m_layout.Pages(); }
 
     void Draw(cairo_t* cr)
     {
         m_cr = cr;
+        const MapFrame& map = m_layout.map;
         Header(kTitle, kTitleSize);
-        Text(FontWeight::Regular, 9.5, kPageMargin, kTaskBaseline, kTask, Align::Left, kSoftInk);
-        DrawMap(cr, m_places, m_style.palette);
-        Text(FontWeight::Regular, kSmallSize, kMapFrameLeft + kMapFrameWidth, kCreditBaseline, kCredit, Align::Right,
+        const std::string task = m_layout.pageOneLines > 0
+                                     ? std::string(kTask) + "."
+                                     : std::string(kTask) + " " + OnPages(2, m_layout.WritingPages()) + ".";
+        Text(FontWeight::Regular, 9.5, kPageMargin, kTaskBaseline, task, Align::Left, kSoftInk);
+        DrawMap(cr, m_places, map, m_style.palette);
+        Text(FontWeight::Regular, kSmallSize, map.Right(), map.Bottom() + kCreditBelowMap, kCredit, Align::Right,
              kSoftInk);
         std::span<const AskedPlace> rest = m_places;
-        WritingRows(rest.first(static_cast<std::size_t>(m_pageOneEntries)), kPageOneFirstRow);
-        rest = rest.subspan(static_cast<std::size_t>(m_pageOneEntries));
-        const std::size_t perPage = static_cast<std::size_t>(RowsFrom(kFirstRow, kWritingPitch) * kColumns);
-        while (!rest.empty()) {
+        WritingRows(Take(rest, m_layout.pageOneLines), m_layout.pageOneFirstRow);
+        for (const int lines : m_layout.linePages) {
             NextPage();
             Header(std::string(kTitle) + kContinued, kContinuedTitleSize);
-            const std::size_t here = std::min(perPage, rest.size());
-            WritingRows(rest.first(here), kFirstRow);
-            rest = rest.subspan(here);
+            WritingRows(Take(rest, lines), kFirstRow);
         }
         rest = m_places;
-        const std::size_t answersPerPage = static_cast<std::size_t>(RowsFrom(kFirstRow, kAnswerPitch) * kColumns);
-        for (bool first = true; !rest.empty(); first = false) {
+        for (std::size_t page = 0; page < m_layout.answerPages.size(); ++page) {
             NextPage();
-            Text(FontWeight::Bold, first ? kTitleSize : kContinuedTitleSize, kPageMargin, kTitleBaseline,
-                 first ? std::string(kAnswersTitle) : std::string(kAnswersTitle) + kContinued);
-            const std::size_t here = std::min(answersPerPage, rest.size());
-            AnswerRows(rest.first(here));
-            rest = rest.subspan(here);
+            Text(FontWeight::Bold, page == 0 ? kTitleSize : kContinuedTitleSize, kPageMargin, kTitleBaseline,
+                 page == 0 ? std::string(kAnswersTitle) : std::string(kAnswersTitle) + kContinued);
+            AnswerRows(Take(rest, m_layout.answerPages[page]));
         }
         Footer();
         cairo_show_page(cr);
     }
 
 private:
-    double Text(FontWeight weight, double size, double x, double y, const std::string& text,
-                Align align = Align::Left, double grey = kInk)
+    static std::span<const AskedPlace> Take(std::span<const AskedPlace>& rest, int count)
+    {
+        const std::span<const AskedPlace> taken = rest.first(static_cast<std::size_t>(count));
+        rest = rest.subspan(taken.size());
+        return taken;
+    }
+
+    double Width(FontWeight weight, double size, const std::string& text)
     {
         UseFont(m_cr, weight, size);
         cairo_text_extents_t extents;
         cairo_text_extents(m_cr, text.c_str(), &extents);
-        cairo_set_source_rgb(m_cr, grey, grey, grey);
-        cairo_move_to(m_cr, align == Align::Right ? x - extents.x_advance : x, y);
-        cairo_show_text(m_cr, text.c_str());
         return extents.x_advance;
+    }
+
+    double Text(FontWeight weight, double size, double x, double y, const std::string& text,
+                Align align = Align::Left, double grey = kInk)
+    {
+        const double width = Width(weight, size, text);
+        cairo_set_source_rgb(m_cr, grey, grey, grey);
+        cairo_move_to(m_cr, align == Align::Right ? x - width : x, y);
+        cairo_show_text(m_cr, text.c_str());
+        return width;
     }
 
     void Line(double fromX, double toX, double y)
@@ -132,13 +149,13 @@ private:
 
     void Footer()
     {
-        const bool answers = m_page > m_writingPages;
+        const bool answers = m_page > m_layout.WritingPages();
         std::string left = "Vendrimo \u00B7 versie " + m_style.version;
         if (answers && !m_style.remakeCommand.empty())
             left += " \u00B7 opnieuw te maken met: " + m_style.remakeCommand;
         Text(FontWeight::Regular, kSmallSize, kPageMargin, kFooterBaseline, left, Align::Left, kSoftInk);
         Text(FontWeight::Regular, kSmallSize, kPageWidth - kPageMargin, kFooterBaseline,
-             "blad " + std::to_string(m_page) + " van " + std::to_string(m_totalPages), Align::Right, kSoftInk);
+             "blad " + std::to_string(m_page) + " van " + std::to_string(Count()), Align::Right, kSoftInk);
     }
 
     void NextPage()
@@ -169,20 +186,35 @@ private:
         });
     }
 
+    // The name on a topography map, and the game's name after it in small grey capitals where it
+    // tells more; a place the gazetteer does not know has its game name alone. An answer too
+    // long for its column is set smaller.
+    void Answer(const AskedPlace& place, double left, double baseline)
+    {
+        const std::string& name = place.mapName.empty() ? place.name : place.mapName;
+        const bool gameName = !place.mapName.empty() && GameNameTellsMore(place);
+        const double room = kColumnWidth - kEntryLeft - kAnswerEndGap;
+        double width = Width(FontWeight::Regular, kTextSize, name);
+        if (gameName)
+            width += kGameNameGap + Width(FontWeight::Regular, kGameNameSize, place.name);
+        const double scale = std::min(1.0, room / width);
+        const double nameWidth = Text(FontWeight::Regular, kTextSize * scale, left, baseline, name);
+        if (gameName)
+            Text(FontWeight::Regular, kGameNameSize * scale, left + nameWidth + kGameNameGap * scale, baseline,
+                 place.name, Align::Left, kSoftInk);
+    }
+
     void AnswerRows(std::span<const AskedPlace> entries)
     {
-        Rows(entries, kFirstRow, kAnswerPitch, [this](const AskedPlace& place, double left, double baseline) {
-            Text(FontWeight::Regular, kTextSize, left, baseline, place.name);
-        });
+        Rows(entries, kFirstRow, kAnswerPitch,
+             [this](const AskedPlace& place, double left, double baseline) { Answer(place, left, baseline); });
     }
 
     std::span<const AskedPlace> m_places;
     const WorksheetStyle& m_style;
+    const WorksheetLayout m_layout;
     cairo_t* m_cr = nullptr;
     int m_page = 1;
-    int m_pageOneEntries = 0;
-    int m_writingPages = 0;
-    int m_totalPages = 0;
 };
 
 } // namespace

@@ -21,7 +21,8 @@ struct WorksheetDocument {
     std::string failure; // empty when the PDF was made; else why not, in Dutch
 };
 
-// Page 1: the title, the map with a numbered mark per place and the first lines to write the
-// names on; further pages with the rest of the lines; then from a new page the answers,
-// headed "Antwoorden". The places come in the order of their numbers.
+// Page 1: the title, the map with a numbered mark per place and, where they fit, the lines to
+// write the names on, else those follow on pages of their own; then from a new page the
+// answers, headed "Antwoorden", by the names on a topography map. The places come in the
+// order of their numbers.
 WorksheetDocument MakeWorksheet(std::span<const AskedPlace> places, const WorksheetStyle& style);

@@ -4,6 +4,7 @@
 #include "tools/place_tool/worksheet_places.h"
 
 #include "tools/place_tool/code_page.h"
+#include "tools/place_tool/topography_names.h"
 #include "place_store/place_rules.h"
 
 #include <numeric>
@@ -59,8 +60,10 @@ std::vector<AskedPlace> AskedPlaces(const PlaceTable& table, std::uint32_t seed,
     std::vector<AskedPlace> asked;
     for (int number = 1; number <= count && number <= table.PlaceCount; ++number) {
         const int place = order[static_cast<std::size_t>(number - 1)];
-        asked.push_back({number, place, Utf8FromWindows1252(PlaceNameText(table, place)), MarkerLeftOf(table, place),
-                         MarkerTopOf(table, place)});
+        const std::string name = Utf8FromWindows1252(PlaceNameText(table, place));
+        const std::int32_t left = MarkerLeftOf(table, place);
+        const std::int32_t top = MarkerTopOf(table, place);
+        asked.push_back({number, place, name, left, top, TopographyName(name, left, top)});
     }
     return asked;
 }

@@ -15,6 +15,7 @@ struct AskedPlace {
     std::string name;   // UTF-8
     std::int32_t left = 0;
     std::int32_t top = 0;
+    std::string mapName; // the name a topography map gives it, UTF-8; empty when the gazetteer knows none
 };
 
 // Why no worksheet can be made of the places in play, one Dutch sentence each: there are none,
@@ -23,4 +24,5 @@ std::vector<std::string> WorksheetProblems(const PlaceTable& table);
 
 // `count` of the places in play (at most PlaceCount), picked and numbered by a shuffle that the
 // same seed repeats on every machine; a smaller count asks the first places of the same shuffle.
+// Each comes with its name on a topography map where the gazetteer knows the place.
 std::vector<AskedPlace> AskedPlaces(const PlaceTable& table, std::uint32_t seed, int count);
