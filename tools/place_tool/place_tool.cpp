@@ -14,6 +14,7 @@
 #include "tools/place_tool/place_import.h"
 #include "tools/place_tool/place_listing.h"
 #include "place_store/place_rules.h"
+#include "tools/place_tool/text_encoding.h"
 #include "tools/place_tool/worksheet_command.h"
 
 #include <algorithm>
@@ -229,7 +230,12 @@ public:
         const FileRead csv = ReadWholeFile(csvPath);
         if (!csv.failure.empty())
             return Trouble(csv.failure);
-        const PlaceImport import = ImportCsv(csv.bytes);
+        const DecodedText text = DecodeText(csv.bytes);
+        if (!text.failure.empty())
+            return Trouble("\"" + csvPath + "\" is geen tekst in UTF-8, UTF-16 of Windows-1252: " + text.failure +
+                           "; er is niets geschreven");
+        m_out << "\"" << csvPath << "\" gelezen als " << text.encoding << "\n";
+        const PlaceImport import = ImportCsv(text.utf8);
         if (!import.refusals.empty()) {
             for (const std::string& refusal : import.refusals)
                 m_errors << "vendrimo-plaatsen: " << csvPath << ": " << refusal << "\n";
