@@ -75,10 +75,9 @@ TEST(ListFromNames, AnUnknownOrAmbiguousNameIsRefusedWithItsCandidatesAndNothing
                        "    ARUM (Arum, Friesland, 895 inwoners, id 2759652)\n"
                        "    ARCEN (Arcen, Limburg, 8.793 inwoners, id 2759684)\n" +
                   prefix +
-                  "regel 3: \"Valkenburg\" is 2 plaatsen; maak er een CSV-bestand van met de kolommen naam,provincie "
-                  "of naam,geonames_id:\n"
-                  "    VALKENBURG (Valkenburg, Zuid-Holland, 3.925 inwoners, id 2745872)\n"
-                  "    VALKENBURG (Valkenburg, Limburg, 3.400 inwoners, id 2745874)\n" +
+                  "regel 3: \"Valkenburg\" is 2 plaatsen; schrijf erbij welke, zoals \"Valkenburg (Zuid-Holland)\":\n"
+                  "    VALKENBURG in Katwijk (Valkenburg, Zuid-Holland, 3.925 inwoners, id 2745872)\n"
+                  "    VALKENBURG in Valkenburg aan de Geul (Valkenburg, Limburg, 3.400 inwoners, id 2745874)\n" +
                   prefix +
                   "regel 4: HOEK VAN HOLLAND (Hoek van Holland, Zuid-Holland, 9.400 inwoners, id 2754007) kan niet in "
                   "het spel: 16 tekens; er passen er 15 in een naam (met een eigen naam en de kolommen links en boven "
@@ -113,10 +112,12 @@ TEST(ListFromNames, ProvinceAndIdSettleANameAndPositionedRowsKeepTheirs)
         std::string row;
         std::string refusal;
     } cases[] = {
-        {"Nes,Friesland,", "regel 2: \"Nes\" is 2 plaatsen in Friesland; geef het geonames_id:"},
+        {"Nes,Friesland,", "regel 2: \"Nes\" is 2 plaatsen in Friesland; geef het geonames_id, of schrijf bij de naam "
+                           "welke, zoals \"Nes (Ameland)\":\n    NES in Ameland (Nes, Friesland, 1.140 inwoners, id 2750417)\n"
+                           "    NES in Heerenveen (Nes, Friesland, 1.080 inwoners, id 2750420)\n"},
         {"Hengelo,Zeeland,", "regel 2: \"Hengelo\" ligt niet in Zeeland; wel:"},
         {"Ede,Brabant,", "regel 2: onbekende provincie \"Brabant\"; de provincies zijn"},
-        {"Ede,,2759875", "regel 2: geonames_id 2759875 is ALPHEN (Alphen aan den Rijn, Zuid-Holland, 70.251 "
+        {"Ede,,2759875", "regel 2: geonames_id 2759875 is ALPHEN in Alphen aan den Rijn (Alphen aan den Rijn, Zuid-Holland, 70.251 "
                          "inwoners, id 2759875), niet \"Ede\""},
         {"Ede,,12", "regel 2: geonames_id \"12\" is geen plaats in de lijst van Nederlandse plaatsen"},
     };

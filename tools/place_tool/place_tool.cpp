@@ -267,7 +267,7 @@ public:
         std::vector<const GazetteerPlace*> found = PlacesContaining(text);
         std::erase_if(found, [this](const GazetteerPlace* place) { return !InRequestedProvince(*place); });
         if (!found.empty()) {
-            m_out << SearchText(found, list ? &*list : nullptr);
+            m_out << SearchText(found, list ? &*list : nullptr, text);
             return kExitFine;
         }
         std::vector<const GazetteerPlace*> nearest;
