@@ -15,12 +15,13 @@ taken for such a record, in this order:
 
 - "buurtschap": its feature code is no city, town or village (PPLL, a locality; PPLS, a group
   of places);
-- "gemeente NAME": GeoNames gives it its municipality's name only as another name, its own
-  name being a part's, and it is the biggest place of the municipality (VELSEN ZUID, known also
-  as Velsen); or it bears its municipality's name, has at least the population of all the other
-  places of the municipality together, and under its marker lies a place of the municipality
-  with at least half its population: the figure is the municipality's, the place under it is
-  its town (ZAANSTAD, with ZAANDAM under it);
+- "gemeente NAME": it has 10,000 inhabitants or more, as nearly every municipality and few
+  villages have, and either GeoNames gives it its municipality's name only as another name,
+  its own name being a part's, and it is the biggest place of the municipality (VELSEN ZUID,
+  known also as Velsen), or it bears its municipality's name, has at least the population of
+  all the other places of the municipality together, and under its marker lies a place of the
+  municipality with at least half its population: the figure is the municipality's, the place
+  under it is its town (ZAANSTAD, with ZAANDAM under it);
 - "wijk of dorp van TOWN" (its game name): it lies within 8 km of the town that bears its municipality's name,
   which has ten times its population or more (DE MEERN, by Utrecht).
 
@@ -36,6 +37,7 @@ from other_names import Folded
 TOWN_CODES = {"PPL", "PPLA", "PPLA2", "PPLA3", "PPLA4", "PPLC", "PPLG"}
 MARKER_WIDTH, MARKER_HEIGHT = 11, 12
 DISTRICT_RATIO = 10
+MUNICIPALITY_FIGURE = 10000  # nearly every municipality has as many inhabitants; few villages do
 DISTRICT_REACH = 8  # kilometres from the town
 
 
@@ -69,7 +71,7 @@ def BearsName(row, municipality):
 
 def StandsForMunicipality(row, municipality, fellows):
     """Why GeoNames' record of the place is its municipality's rather than a town's; "" when it is not."""
-    if municipality is None:
+    if municipality is None or row["population"] < MUNICIPALITY_FIGURE:
         return ""
     if BearsName(row, municipality):
         under = [other for other in fellows if Covers(row, other) and 2 * other["population"] >= row["population"]]

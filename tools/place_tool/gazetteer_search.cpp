@@ -73,6 +73,8 @@ std::string SearchText(const std::vector<const GazetteerPlace*>& places, const P
         const std::vector<std::string> others = text.empty() ? std::vector<std::string>{} : OtherNamesHolding(*place, text);
         for (std::size_t k = 0; k < others.size(); ++k)
             line += (k == 0 ? "  ook " : ", ") + others[k];
+        if (!place->Town())
+            line += "  bij make achteraan: " + place->notTown;
         if (!place->Playable())
             line += "  niet speelbaar: " + place->unplayable;
         table += line + "\n";
