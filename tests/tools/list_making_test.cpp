@@ -63,6 +63,13 @@ TEST(ListMaking, TownsALessonNamesComeBeforeMunicipalitiesAndDistrictsOfGeoNames
         for (const std::string& name : c.notChosen)
             EXPECT_EQ(chosen.count(name), 0u) << name << " in " << testing::PrintToString(c.options);
     }
+    // search says why a place comes last.
+    TempFolder folder;
+    for (const auto& [text, why] : {std::pair{"zaanstad", "gemeente Zaanstad"}, std::pair{"velsen", "gemeente Velsen"},
+                                    std::pair{"de meern", "wijk of dorp van UTRECHT"}}) {
+        const ToolRun search = RunTool({"search", text, "--bestand", folder.Path("plaatsen.dat")});
+        EXPECT_NE(search.out.find(std::string("  bij make achteraan: ") + why + "\n"), std::string::npos) << search.out;
+    }
 }
 
 TEST(ListMaking, OokPutsAPlaceInWhateverItsSizeAndPassesOverWhatItsMarkerCovers)

@@ -4,15 +4,11 @@
 // refuses bytes that are none of them without writing anything.
 #include "tools/place_tool/text_encoding.h"
 
-#include "tests/support/place_fixture.h"
-#include "tests/support/temp_folder.h"
-#include "tests/tools/tool_run.h"
+#include "tests/tools/list_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // `text` (ASCII and Latin-1 only) as UTF-16 in the given byte order, with its byte-order mark.
 std::string Utf16(const std::u16string& text, bool bigEndian)
@@ -24,24 +20,6 @@ std::string Utf16(const std::u16string& text, bool bigEndian)
         bytes += bigEndian ? std::string{high, low} : std::string{low, high};
     }
     return bytes;
-}
-
-const std::vector<unsigned char> kOldList = BytesOf(TableOf({{"ASSEN", 880, 200}}));
-
-struct ListedPlace {
-    std::string name;
-    int left;
-    int top;
-    bool operator==(const ListedPlace&) const = default;
-};
-
-std::vector<ListedPlace> PlacesInPlay(const std::vector<unsigned char>& bytes)
-{
-    const PlaceTable table = TableFromBytes(bytes);
-    std::vector<ListedPlace> places;
-    for (int place = 1; place <= table.PlaceCount; ++place)
-        places.push_back({PlaceNameText(table, place), MarkerLeftOf(table, place), MarkerTopOf(table, place)});
-    return places;
 }
 
 } // namespace
@@ -90,9 +68,7 @@ TEST(TextEncoding, BytesOfNoneOfTheEncodingsAreRefusedAndNothingIsWritten)
     for (const auto& c : cases) {
         EXPECT_EQ(DecodeText(c.bytes).failure, c.why);
         TempFolder folder;
-        folder.Write("plaatsen.dat", kOldList);
-        folder.Write("lijst.txt", Bytes(c.bytes));
-        const ToolRun run = RunTool({"import", folder.Path("lijst.txt"), "--bestand", folder.Path("plaatsen.dat")});
+        const ToolRun run = ImportText(folder, c.bytes);
         EXPECT_EQ(run.status, 2) << c.why;
         EXPECT_EQ(run.errors, "vendrimo-plaatsen: \"" + folder.Path("lijst.txt") + prefix + c.why +
                                   "; er is niets geschreven\n");
@@ -106,24 +82,20 @@ TEST(TextEncoding, ImportTakesTheFilesOfATeachersComputer)
 {
     TempFolder folder;
     const std::string path = folder.Path("lijst.txt");
-    auto import = [&](const std::string& bytes) {
-        folder.Write("plaatsen.dat", kOldList);
-        folder.Write("lijst.txt", Bytes(bytes));
-        return RunTool({"import", path, "--bestand", folder.Path("plaatsen.dat")});
-    };
+    auto import = [&folder](const std::string& bytes) { return ImportText(folder, bytes); };
     // Older Notepad's names, and Excel's "CSV (gescheiden door lijstscheidingsteken)" with a
     // province and with coordinates: Windows-1252, semicolons, CRLF.
     const ToolRun names = import("Damw\xE2ld\r\nSneek\r\n");
     ASSERT_EQ(names.status, 0) << names.errors;
     EXPECT_EQ(names.out.rfind("\"" + path + "\" gelezen als Windows-1252, want het is geen geldige UTF-8\n", 0), 0u);
     EXPECT_EQ(PlacesInPlay(folder.Read("plaatsen.dat")),
-              (std::vector<ListedPlace>{{"DAMWALD", 814, 74}, {"SNEEK", 765, 137}}));
+              (std::vector<Listed>{{"DAMWALD", 814, 74}, {"SNEEK", 765, 137}}));
     const ToolRun province = import("naam;provincie\r\nDamw\xE2ld;Frysl\xE2n\r\n");
     ASSERT_EQ(province.status, 0) << province.errors;
-    EXPECT_EQ(PlacesInPlay(folder.Read("plaatsen.dat")), (std::vector<ListedPlace>{{"DAMWALD", 814, 74}}));
+    EXPECT_EQ(PlacesInPlay(folder.Read("plaatsen.dat")), (std::vector<Listed>{{"DAMWALD", 814, 74}}));
     const ToolRun coordinates = import("naam;links;boven\r\nDamw\xE2ld;814;74\r\n");
     ASSERT_EQ(coordinates.status, 0) << coordinates.errors;
-    EXPECT_EQ(PlacesInPlay(folder.Read("plaatsen.dat")), (std::vector<ListedPlace>{{"DAMW\xC2LD", 814, 74}}));
+    EXPECT_EQ(PlacesInPlay(folder.Read("plaatsen.dat")), (std::vector<Listed>{{"DAMW\xC2LD", 814, 74}}));
     // Notepad's "Unicode": UTF-16 little-endian with its mark and CRLF, 21 names.
     const std::u16string towns[] = {u"Amsterdam", u"Rotterdam", u"Den Haag",  u"Utrecht",   u"Eindhoven", u"Groningen",
                                     u"Tilburg",   u"Almere",    u"Breda",     u"Nijmegen",  u"Apeldoorn", u"Haarlem",

@@ -4,26 +4,9 @@
 // other names; and where each of the places sharing a name lies.
 #include "tools/place_tool/written_names.h"
 
-#include "tests/support/place_fixture.h"
-#include "tests/support/temp_folder.h"
-#include "tests/tools/tool_run.h"
+#include "tests/tools/list_fixture.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-const std::vector<unsigned char> kOldList = BytesOf(TableOf({{"ASSEN", 880, 200}}));
-
-ToolRun Import(const TempFolder& folder, const std::string& text)
-{
-    folder.Write("plaatsen.dat", kOldList);
-    folder.Write("lijst.txt", Bytes(text));
-    return RunTool({"import", folder.Path("lijst.txt"), "--bestand", folder.Path("plaatsen.dat")});
-}
-
-} // namespace
 
 TEST(WrittenNames, AProvinceOrWhereAPlaceLiesSettlesANameAndOtherNamesFindTheirPlace)
 {
@@ -53,7 +36,7 @@ TEST(WrittenNames, AProvinceOrWhereAPlaceLiesSettlesANameAndOtherNamesFindTheirP
 TEST(WrittenNames, APlainNamesFileTakesThemAndSaysWhichPlaceEachIs)
 {
     TempFolder folder;
-    const ToolRun run = Import(folder, "Hengelo (Overijssel)\nNes, Ameland\nLjouwert\nSnits\n's-Gravenhage\n"
+    const ToolRun run = ImportText(folder, "Hengelo (Overijssel)\nNes, Ameland\nLjouwert\nSnits\n's-Gravenhage\n"
                                        "Valkenburg;Zuid-Holland\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const PlaceTable table = TableFromBytes(folder.Read("plaatsen.dat"));
@@ -72,7 +55,7 @@ TEST(WrittenNames, APlainNamesFileTakesThemAndSaysWhichPlaceEachIs)
 TEST(WrittenNames, AnAmbiguousOrMisplacedNameSaysWhereEachCandidateLiesAndHowToWriteIt)
 {
     TempFolder folder;
-    const ToolRun run = Import(folder, "Nes\nNes (Friesland)\nHengelo (Zeeland)\nOudega (Noord-Holland)\n");
+    const ToolRun run = ImportText(folder, "Nes\nNes (Friesland)\nHengelo (Zeeland)\nOudega (Noord-Holland)\n");
     EXPECT_EQ(run.status, 1);
     const std::string prefix = "vendrimo-plaatsen: " + folder.Path("lijst.txt") + ": ";
     const std::string nes = "    NES in Ameland (Nes, Friesland, 1.140 inwoners, id 2750417)\n"

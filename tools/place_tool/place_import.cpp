@@ -35,14 +35,6 @@ struct Row {
     std::optional<std::int32_t> number;
 };
 
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 std::string Lower(std::string text)
 {
     for (char& c : text)

@@ -3,17 +3,10 @@
 // Splitting off what a teacher writes after a name, and matching it to a province or to where a place lies.
 #include "tools/place_tool/written_names.h"
 
+#include "tools/place_tool/csv_text.h"
 #include "tools/place_tool/name_folding.h"
 
 namespace {
-
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
 
 // The text without a leading "in " or "bij ", folded.
 std::string FoldedPlace(std::string_view text)
