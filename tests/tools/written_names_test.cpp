@@ -15,7 +15,7 @@ TEST(WrittenNames, AProvinceOrWhereAPlaceLiesSettlesANameAndOtherNamesFindTheirP
         std::int32_t id;
     } cases[] = {
         {"Hengelo (Overijssel)", 2754394},  {"Hengelo, Gelderland", 2754395}, {"Hengelo;Gelderland", 2754395},
-        {" hengelo ( gelderland ) ", 2754395}, {"Hengelo (bij Enschede)", 2754394}, {"Hengelo (Bronckhorst)", 2754395},
+        {" hengelo ( gelderland ) ", 2754395}, {"Hengelo (Bij Enschede)", 2754394}, {"Hengelo (Bronckhorst)", 2754395},
         {"Nes (Ameland)", 2750417},         {"Nes, in Heerenveen", 2750420},  {"Valkenburg (Limburg)", 2745874},
         {"Ljouwert", 2751792},              {"Snits", 2747063},               {"'s-Gravenhage", 2747373},
         {"Damwoude", 2757838},              {"Ljouwert (Friesland)", 2751792}, {"Den Bosch", 2747351},

@@ -6,14 +6,20 @@
 #include "tools/place_tool/csv_text.h"
 #include "tools/place_tool/name_folding.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
-// The text without a leading "in " or "bij ", folded.
+// The text without a leading "in " or "bij " (in any case), folded.
 std::string FoldedPlace(std::string_view text)
 {
-    for (const std::string_view word : {"in ", "bij "})
-        if (text.substr(0, word.size()) == word)
+    for (const std::string_view word : {"in ", "bij "}) {
+        const std::string_view start = text.substr(0, word.size());
+        if (std::equal(start.begin(), start.end(), word.begin(), word.end(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
             text.remove_prefix(word.size());
+    }
     return FoldedName(text);
 }
 
