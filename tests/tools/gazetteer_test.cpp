@@ -154,12 +154,14 @@ TEST(GazetteerSearch, ShowsWhichPlacesTheListHolds)
     folder.Write("plaatsen.dat", BytesOf(TableOf({{"HENGELO", 936, 322}, {"VALKENBURG", 700, 500}})));
     const ToolRun run = RunTool({"search", "valkenburg", "--bestand", folder.Path("plaatsen.dat")});
     EXPECT_EQ(run.out, "naam            GeoNames                provincie      inwoners        id  links  boven  in lijst\n"
-                       "VALKENBURG      Valkenburg              Zuid-Holland      3.925   2745872    580    343  naam\n"
-                       "VALKENBURG      Valkenburg              Limburg           3.400   2745874    793    663  naam\n"
+                       "VALKENBURG      Valkenburg              Zuid-Holland      3.925   2745872    580    343  naam"
+                       "  in Katwijk\n"
+                       "VALKENBURG      Valkenburg              Limburg           3.400   2745874    793    663  naam"
+                       "  in Valkenburg aan de Geul\n"
                        "2 plaatsen gevonden\n");
     const ToolRun hengelo = RunTool({"search", "hengelo", "--bestand", folder.Path("plaatsen.dat")});
-    EXPECT_NE(hengelo.out.find("2754394    936    322  ja\n"), std::string::npos) << hengelo.out;
-    EXPECT_NE(hengelo.out.find("2754395    864    375  naam\n"), std::string::npos) << hengelo.out;
+    EXPECT_NE(hengelo.out.find("2754394    936    322  ja  bij Enschede\n"), std::string::npos) << hengelo.out;
+    EXPECT_NE(hengelo.out.find("2754395    864    375  naam  in Bronckhorst\n"), std::string::npos) << hengelo.out;
 }
 
 TEST(GazetteerSearch, NothingFoundGivesTheThreeNearestNamesAndBadInputItsMessage)

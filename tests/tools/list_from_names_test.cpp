@@ -5,9 +5,7 @@
 
 #include "place_store/place_rules.h"
 #include "tests/support/child_process.h"
-#include "tests/support/place_fixture.h"
-#include "tests/support/temp_folder.h"
-#include "tests/tools/tool_run.h"
+#include "tests/tools/list_fixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,38 +15,12 @@ namespace {
 
 std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-// A list that is there before each command, to see that it is kept or left alone.
-const std::vector<unsigned char> kOldList = BytesOf(TableOf({{"ASSEN", 880, 200}}));
-
-struct Listed {
-    std::string name;
-    int left;
-    int top;
-    bool operator==(const Listed&) const = default;
-};
-
-std::vector<Listed> PlacesInPlay(const std::vector<unsigned char>& bytes)
-{
-    const PlaceTable table = TableFromBytes(bytes);
-    std::vector<Listed> places;
-    for (int place = 1; place <= table.PlaceCount; ++place)
-        places.push_back({PlaceNameText(table, place), MarkerLeftOf(table, place), MarkerTopOf(table, place)});
-    return places;
-}
-
-ToolRun Import(const TempFolder& folder, const std::string& text)
-{
-    folder.Write("plaatsen.dat", kOldList);
-    folder.Write("lijst.txt", Bytes(text));
-    return RunTool({"import", folder.Path("lijst.txt"), "--bestand", folder.Path("plaatsen.dat")});
-}
-
 } // namespace
 
 TEST(ListFromNames, APlainFileOfNamesTakesGameNamesAndMarkersFromTheGazetteer)
 {
     TempFolder folder;
-    const ToolRun run = Import(folder, "Den Bosch\r\n\nzwolle\n's-Gravenzande\nOud-Beijerland\n");
+    const ToolRun run = ImportText(folder, "Den Bosch\r\n\nzwolle\n's-Gravenzande\nOud-Beijerland\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(PlacesInPlay(folder.Read("plaatsen.dat")),
               (std::vector<Listed>{{"DEN BOSCH", 712, 461}, {"OUD BEIJERLAND", 576, 430}, {"S GRAVENZANDE", 540, 386},
@@ -66,7 +38,7 @@ TEST(ListFromNames, APlainFileOfNamesTakesGameNamesAndMarkersFromTheGazetteer)
 TEST(ListFromNames, AnUnknownOrAmbiguousNameIsRefusedWithItsCandidatesAndNothingIsWritten)
 {
     TempFolder folder;
-    const ToolRun run = Import(folder, "Arnhem\nArnhm\nValkenburg\nHoek van Holland\n");
+    const ToolRun run = ImportText(folder, "Arnhem\nArnhm\nValkenburg\nHoek van Holland\n");
     EXPECT_EQ(run.status, 1);
     const std::string prefix = "vendrimo-plaatsen: " + folder.Path("lijst.txt") + ": ";
     EXPECT_EQ(run.errors,
@@ -75,10 +47,9 @@ TEST(ListFromNames, AnUnknownOrAmbiguousNameIsRefusedWithItsCandidatesAndNothing
                        "    ARUM (Arum, Friesland, 895 inwoners, id 2759652)\n"
                        "    ARCEN (Arcen, Limburg, 8.793 inwoners, id 2759684)\n" +
                   prefix +
-                  "regel 3: \"Valkenburg\" is 2 plaatsen; maak er een CSV-bestand van met de kolommen naam,provincie "
-                  "of naam,geonames_id:\n"
-                  "    VALKENBURG (Valkenburg, Zuid-Holland, 3.925 inwoners, id 2745872)\n"
-                  "    VALKENBURG (Valkenburg, Limburg, 3.400 inwoners, id 2745874)\n" +
+                  "regel 3: \"Valkenburg\" is 2 plaatsen; schrijf erbij welke, zoals \"Valkenburg (Zuid-Holland)\":\n"
+                  "    VALKENBURG in Katwijk (Valkenburg, Zuid-Holland, 3.925 inwoners, id 2745872)\n"
+                  "    VALKENBURG in Valkenburg aan de Geul (Valkenburg, Limburg, 3.400 inwoners, id 2745874)\n" +
                   prefix +
                   "regel 4: HOEK VAN HOLLAND (Hoek van Holland, Zuid-Holland, 9.400 inwoners, id 2754007) kan niet in "
                   "het spel: 16 tekens; er passen er 15 in een naam (met een eigen naam en de kolommen links en boven "
@@ -92,7 +63,7 @@ TEST(ListFromNames, AnUnknownOrAmbiguousNameIsRefusedWithItsCandidatesAndNothing
 TEST(ListFromNames, ProvinceAndIdSettleANameAndPositionedRowsKeepTheirs)
 {
     TempFolder folder;
-    const ToolRun run = Import(folder, "naam;provincie;geonames_id;links;boven\n"
+    const ToolRun run = ImportText(folder, "naam;provincie;geonames_id;links;boven\n"
                                        "Valkenburg;LIMBURG;;;\n"
                                        "Nes;;2750420;;\n"
                                        "Alphen;Noord-Brabant;;;\n"
@@ -106,22 +77,24 @@ TEST(ListFromNames, ProvinceAndIdSettleANameAndPositionedRowsKeepTheirs)
                                    {"NES", 793, 132},
                                    {"VALKENBURG", 793, 663}}));
     // The same name twice is what check reports, and what import refuses when the gazetteer gives it.
-    const ToolRun twice = Import(folder, "naam,provincie\nAlphen,Zuid-Holland\nAlphen,Noord-Brabant\n");
+    const ToolRun twice = ImportText(folder, "naam,provincie\nAlphen,Zuid-Holland\nAlphen,Noord-Brabant\n");
     EXPECT_EQ(twice.status, 1);
     EXPECT_NE(twice.errors.find("regel 3: \"ALPHEN\" staat ook op regel 2\n"), std::string::npos) << twice.errors;
     const struct {
         std::string row;
         std::string refusal;
     } cases[] = {
-        {"Nes,Friesland,", "regel 2: \"Nes\" is 2 plaatsen in Friesland; geef het geonames_id:"},
+        {"Nes,Friesland,", "regel 2: \"Nes\" is 2 plaatsen in Friesland; geef het geonames_id, of schrijf bij de naam "
+                           "welke, zoals \"Nes (Ameland)\":\n    NES in Ameland (Nes, Friesland, 1.140 inwoners, id 2750417)\n"
+                           "    NES in Heerenveen (Nes, Friesland, 1.080 inwoners, id 2750420)\n"},
         {"Hengelo,Zeeland,", "regel 2: \"Hengelo\" ligt niet in Zeeland; wel:"},
         {"Ede,Brabant,", "regel 2: onbekende provincie \"Brabant\"; de provincies zijn"},
-        {"Ede,,2759875", "regel 2: geonames_id 2759875 is ALPHEN (Alphen aan den Rijn, Zuid-Holland, 70.251 "
+        {"Ede,,2759875", "regel 2: geonames_id 2759875 is ALPHEN in Alphen aan den Rijn (Alphen aan den Rijn, Zuid-Holland, 70.251 "
                          "inwoners, id 2759875), niet \"Ede\""},
         {"Ede,,12", "regel 2: geonames_id \"12\" is geen plaats in de lijst van Nederlandse plaatsen"},
     };
     for (const auto& c : cases) {
-        const ToolRun refused = Import(folder, "naam,provincie,geonames_id\n" + c.row + "\n");
+        const ToolRun refused = ImportText(folder, "naam,provincie,geonames_id\n" + c.row + "\n");
         EXPECT_EQ(refused.status, 1) << c.row;
         EXPECT_NE(refused.errors.find(c.refusal), std::string::npos) << refused.errors;
         EXPECT_EQ(folder.Read("plaatsen.dat"), kOldList);

@@ -158,7 +158,7 @@ TEST(PlaceImport, ExportThenImportGivesBackTheSamePlaces)
     ASSERT_EQ(imported.status, 0) << imported.errors;
     EXPECT_EQ(
         imported.out,
-        "\"" + folder.Path("nieuw.dat") +
+        "\"" + folder.Path("lijst.csv") + "\" gelezen als UTF-8\n\"" + folder.Path("nieuw.dat") +
             "\" geschreven: 5 plaatsen in spel, 2 buiten spel\n"
             "let op: plaats 4 \"’S-GRAVENHAGE\": \"’\", \"-\" staan op geen toets, dus de naam is niet te raden\n"
             "let op: plaats 5 \"ÉDE\": \"É\" staat op geen toets, dus de naam is niet te raden\n"

@@ -74,6 +74,14 @@ CsvParse ParseCsv(std::string_view text, char delimiter)
     return result;
 }
 
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 std::string CsvLine(const std::vector<std::string>& fields)
 {
     std::string line;

@@ -25,6 +25,9 @@ char DetectDelimiter(std::string_view headerLine);
 // lines may end in LF or CRLF. A quote left open or text after a closing quote is a failure.
 CsvParse ParseCsv(std::string_view text, char delimiter);
 
+// The text without the spaces and tabs at either end, as a field is read.
+std::string Trimmed(std::string_view text);
+
 // One line of CSV with a line feed: each field quoted when it holds a comma, a semicolon, a quote,
 // a line break or a leading or trailing space.
 std::string CsvLine(const std::vector<std::string>& fields);

@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr std::string_view kHeader[] = {"geonames_id", "name", "game_name", "province", "population",
-                                        "lat", "lon", "MarkerLeft", "MarkerTop", "unplayable"};
+constexpr std::string_view kHeader[] = {"geonames_id", "name",       "game_name",  "province", "population",
+                                        "lat",         "lon",        "MarkerLeft", "MarkerTop", "unplayable",
+                                        "where",       "not_town",   "other_names"};
 constexpr std::size_t kColumns = std::size(kHeader);
 
 std::optional<std::int32_t> Number(const std::string& text)
@@ -45,9 +46,35 @@ std::optional<GazetteerPlace> PlaceOf(const CsvRecord& record)
     place.markerLeft = *left;
     place.markerTop = *top;
     place.unplayable = field[9];
+    place.where = field[10];
+    place.notTown = field[11];
+    for (std::size_t start = 0; start < field[12].size();) {
+        const std::size_t end = std::min(field[12].find('|', start), field[12].size());
+        place.otherNames.push_back(field[12].substr(start, end - start));
+        place.foldedOtherNames.push_back(FoldedName(place.otherNames.back()));
+        start = end + 1;
+    }
     place.foldedName = FoldedName(place.name);
     place.foldedGameName = FoldedName(place.gameName);
     return place;
+}
+
+// The other names holding `folded` when neither the name nor the game name does.
+std::vector<std::string> FoldedOtherNamesHolding(const GazetteerPlace& place, const std::string& folded)
+{
+    std::vector<std::string> names;
+    if (place.foldedName.find(folded) != std::string::npos || place.foldedGameName.find(folded) != std::string::npos)
+        return names;
+    for (std::size_t k = 0; k < place.otherNames.size(); ++k)
+        if (place.foldedOtherNames[k].find(folded) != std::string::npos)
+            names.push_back(place.otherNames[k]);
+    return names;
+}
+
+bool HasOtherName(const GazetteerPlace& place, const std::string& folded)
+{
+    return std::find(place.foldedOtherNames.begin(), place.foldedOtherNames.end(), folded) !=
+           place.foldedOtherNames.end();
 }
 
 bool InProvince(const GazetteerPlace& place, std::optional<Province> province)
@@ -108,6 +135,10 @@ std::vector<const GazetteerPlace*> PlacesNamed(std::string_view name, std::optio
     for (const GazetteerPlace& place : Gazetteer())
         if (InProvince(place, province) && (place.foldedName == folded || place.foldedGameName == folded))
             found.push_back(&place);
+    // A place's own name comes first: Velsen is VELSEN ZUID's other name, but not when a place is called so.
+    for (const GazetteerPlace& place : Gazetteer())
+        if (found.empty() && InProvince(place, province) && HasOtherName(place, folded))
+            found.push_back(&place);
     return found;
 }
 
@@ -117,9 +148,15 @@ std::vector<const GazetteerPlace*> PlacesContaining(std::string_view text, std::
     std::vector<const GazetteerPlace*> found;
     for (const GazetteerPlace& place : Gazetteer())
         if (InProvince(place, province) && (place.foldedName.find(folded) != std::string::npos ||
-                                            place.foldedGameName.find(folded) != std::string::npos))
+                                            place.foldedGameName.find(folded) != std::string::npos ||
+                                            !FoldedOtherNamesHolding(place, folded).empty()))
             found.push_back(&place);
     return found;
+}
+
+std::vector<std::string> OtherNamesHolding(const GazetteerPlace& place, std::string_view text)
+{
+    return FoldedOtherNamesHolding(place, FoldedName(text));
 }
 
 std::vector<const GazetteerPlace*> NearestPlaces(std::string_view text, std::size_t count,
@@ -153,8 +190,17 @@ std::string DutchNumber(std::int64_t value)
     return text;
 }
 
+std::string WhereText(const GazetteerPlace& place)
+{
+    if (place.where.empty() || place.where.rfind("bij ", 0) == 0)
+        return place.where;
+    return "in " + place.where;
+}
+
 std::string Described(const GazetteerPlace& place)
 {
-    return place.gameName + " (" + place.name + ", " + std::string(ProvinceName(place.province)) + ", " +
-           DutchNumber(place.population) + " inwoners, id " + std::to_string(place.id) + ")";
+    const std::string where = WhereText(place);
+    return place.gameName + (where.empty() ? "" : " " + where) + " (" + place.name + ", " +
+           std::string(ProvinceName(place.province)) + ", " + DutchNumber(place.population) + " inwoners, id " +
+           std::to_string(place.id) + ")";
 }

@@ -20,10 +20,15 @@ struct GazetteerPlace {
     std::int32_t markerLeft = 0; // the marker's top-left corner, window pixels, as the editor stores it
     std::int32_t markerTop = 0;
     std::string unplayable;      // why the place cannot be in a list, in Dutch; empty when it can
-    std::string foldedName;      // FoldedName of name and of gameName, for searching
+    std::string where;           // for a name several places share: "Ameland" or "bij Enschede"; else empty
+    std::string notTown;         // why make takes it after the towns ("gemeente Zaanstad"); empty for a town
+    std::vector<std::string> otherNames; // GeoNames' other names a Dutch list can hold: Ljouwert, Snits
+    std::string foldedName;      // FoldedName of name, gameName and otherNames, for searching
     std::string foldedGameName;
+    std::vector<std::string> foldedOtherNames;
 
     bool Playable() const { return unplayable.empty(); }
+    bool Town() const { return notTown.empty(); }
 };
 
 struct GazetteerRead {
@@ -32,7 +37,7 @@ struct GazetteerRead {
 };
 
 // Reads the gazetteer's CSV (geonames_id,name,game_name,province,population,lat,lon,MarkerLeft,
-// MarkerTop,unplayable).
+// MarkerTop,unplayable,where,not_town,other_names, the other names joined by "|").
 GazetteerRead ReadGazetteer(std::string_view csv);
 
 // The gazetteer built into the tool, read at its first use.
@@ -41,19 +46,30 @@ const std::vector<GazetteerPlace>& Gazetteer();
 // The place with this GeoNames id; null when there is none.
 const GazetteerPlace* PlaceWithId(std::int32_t id);
 
-// The places whose name or game name is `name` (UTF-8), compared folded, in `province` if given.
+// The places whose name or game name is `name` (UTF-8), compared folded, in `province` if given;
+// when there are none, the places with `name` among their other names.
 std::vector<const GazetteerPlace*> PlacesNamed(std::string_view name, std::optional<Province> province = {});
 
-// The places whose name or game name holds `text`, compared folded, biggest first.
+// The places whose name, game name or one of whose other names holds `text`, compared folded,
+// biggest first.
 std::vector<const GazetteerPlace*> PlacesContaining(std::string_view text, std::optional<Province> province = {});
 
+// The other names of `place` that hold `text` (compared folded) when its name and game name do
+// not; empty otherwise.
+std::vector<std::string> OtherNamesHolding(const GazetteerPlace& place, std::string_view text);
+
 // The `count` places whose name or game name is nearest to `text` by edit distance, folded;
-// among equally near ones the biggest.
+// among equally near ones the biggest. (Other names are left out: they would offer a foreign
+// spelling of a far-off town for a typing slip.)
 std::vector<const GazetteerPlace*> NearestPlaces(std::string_view text, std::size_t count,
                                                  std::optional<Province> province = {});
 
 // A whole number with points between the thousands, as Dutch writes it: 70.251.
 std::string DutchNumber(std::int64_t value);
 
-// One place for a list of candidates: "ALPHEN (Alphen aan den Rijn, Zuid-Holland, 70.251 inwoners, id 2759875)".
+// Where a place that shares its name lies: "in Ameland", "bij Enschede"; empty for the others.
+std::string WhereText(const GazetteerPlace& place);
+
+// One place for a list of candidates: "DEN BOSCH ('s-Hertogenbosch, Noord-Brabant, 134.520 inwoners,
+// id 2747351)", and for a name several places share "NES in Ameland (Nes, Friesland, …)".
 std::string Described(const GazetteerPlace& place);

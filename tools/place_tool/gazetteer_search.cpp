@@ -55,11 +55,11 @@ std::string InList(const GazetteerPlace& place, const std::vector<ListedPlace>& 
 
 } // namespace
 
-std::string SearchText(const std::vector<const GazetteerPlace*>& places, const PlaceTable* list)
+std::string SearchText(const std::vector<const GazetteerPlace*>& places, const PlaceTable* list, std::string_view text)
 {
     const std::vector<ListedPlace> inPlay = PlacesInPlay(list);
-    std::string text = Left("naam", 16) + Left("GeoNames", 24) + Left("provincie", 14) + Right("inwoners", 9) +
-                       Right("id", 10) + Right("links", 7) + Right("boven", 7) + "  in lijst\n";
+    std::string table = Left("naam", 16) + Left("GeoNames", 24) + Left("provincie", 14) + Right("inwoners", 9) +
+                        Right("id", 10) + Right("links", 7) + Right("boven", 7) + "  in lijst\n";
     for (const GazetteerPlace* place : places) {
         std::string line = Left(place->gameName, 16) + Left(place->name, 24) +
                            Left(std::string(ProvinceName(place->province)), 14) +
@@ -68,10 +68,17 @@ std::string SearchText(const std::vector<const GazetteerPlace*>& places, const P
         const std::string inList = InList(*place, inPlay);
         if (!inList.empty())
             line += "  " + inList;
+        if (!place->where.empty())
+            line += "  " + WhereText(*place);
+        const std::vector<std::string> others = text.empty() ? std::vector<std::string>{} : OtherNamesHolding(*place, text);
+        for (std::size_t k = 0; k < others.size(); ++k)
+            line += (k == 0 ? "  ook " : ", ") + others[k];
+        if (!place->Town())
+            line += "  bij make achteraan: " + place->notTown;
         if (!place->Playable())
             line += "  niet speelbaar: " + place->unplayable;
-        text += line + "\n";
+        table += line + "\n";
     }
-    text += std::to_string(places.size()) + (places.size() == 1 ? " plaats" : " plaatsen") + " gevonden\n";
-    return text;
+    table += std::to_string(places.size()) + (places.size() == 1 ? " plaats" : " plaatsen") + " gevonden\n";
+    return table;
 }

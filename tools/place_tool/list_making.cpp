@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Takes the places biggest first and passes over any that the game could not tell from one taken.
+// Takes the asked places, then the towns biggest first, and passes over any that the game could not
+// tell from one taken.
 #include "tools/place_tool/list_making.h"
 
 #include "place_store/place_ordering.h"
 #include "place_store/place_rules.h"
 #include "tools/place_tool/counted.h"
 #include "tools/place_tool/gazetteer.h"
+#include "tools/place_tool/written_names.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,22 +35,80 @@ std::string Where(const ListRequest& request)
     return where;
 }
 
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Candidates(const std::vector<const GazetteerPlace*>& places)
+{
+    std::string text;
+    for (const GazetteerPlace* place : places)
+        text += "\n    " + Described(*place);
+    return text;
+}
+
+// The places of --ook, each once, in their order; a failure in Dutch when one cannot be had.
+std::vector<const GazetteerPlace*> ExtraPlaces(const std::vector<std::string>& extra, std::string& failure)
+{
+    std::vector<const GazetteerPlace*> places;
+    for (const std::string& text : extra) {
+        const WrittenName written = ReadWrittenName(text);
+        const auto found = PlacesWritten(written);
+        const std::string asked = "--ook " + Quoted(text);
+        if (found.empty()) {
+            const auto named = PlacesNamed(written.name);
+            failure = asked + (!written.where.empty() && !named.empty()
+                                   ? ": er ligt geen " + Quoted(written.name) + " in " + written.where + "; wel:" +
+                                         Candidates(named)
+                                   : " staat niet in de lijst van Nederlandse plaatsen; het meest lijken erop:" +
+                                         Candidates(NearestPlaces(written.name, 3)));
+        } else if (found.size() > 1) {
+            failure = asked + " is " + std::to_string(found.size()) + " plaatsen; schrijf erbij welke, zoals " +
+                      Quoted(WrittenExample(written.name, *found[0], found)) + ":" + Candidates(found);
+        } else if (!found[0]->Playable()) {
+            failure = asked + ": " + Described(*found[0]) + " kan niet in het spel: " + found[0]->unplayable;
+        } else if (std::find(places.begin(), places.end(), found[0]) != places.end()) {
+            continue;
+        } else {
+            for (const GazetteerPlace* taken : places)
+                if (taken->gameName == found[0]->gameName ||
+                    MarkersOverlap(taken->markerLeft, taken->markerTop, found[0]->markerLeft, found[0]->markerTop))
+                    failure = asked + ": " + Described(*found[0]) +
+                              (taken->gameName == found[0]->gameName ? " heeft dezelfde naam als "
+                                                                     : " heeft een markering over die van ") +
+                              Described(*taken) + "; kies er een van de twee";
+            places.push_back(found[0]);
+        }
+        if (!failure.empty())
+            return {};
+    }
+    return places;
+}
+
 } // namespace
 
 MadeList MakeList(const ListRequest& request)
 {
     MadeList result;
     std::memset(&result.table, 0, sizeof result.table);
-    std::vector<const GazetteerPlace*> candidates;
-    for (const GazetteerPlace& place : Gazetteer())
-        if (Requested(request, place))
-            candidates.push_back(&place);
+    const std::vector<const GazetteerPlace*> extra = ExtraPlaces(request.extra, result.failure);
+    if (!result.failure.empty())
+        return result;
+    std::vector<const GazetteerPlace*> candidates = extra;
+    for (const bool towns : {true, false})
+        for (const GazetteerPlace& place : Gazetteer())
+            if (place.Town() == towns && Requested(request, place) &&
+                std::find(extra.begin(), extra.end(), &place) == extra.end())
+                candidates.push_back(&place);
     result.available = static_cast<int>(candidates.size());
     const std::string with = request.minimum > 0 ? " met minstens " + DutchNumber(request.minimum) +
                                                        (request.minimum == 1 ? " inwoner" : " inwoners")
                                                  : "";
     if (candidates.empty()) {
         result.failure = "er is geen speelbare plaats " + Where(request) + with;
+        return result;
+    }
+    if (request.count && *request.count < static_cast<int>(extra.size())) {
+        result.failure = "--aantal " + std::to_string(*request.count) + " is minder dan de " +
+                         std::to_string(extra.size()) + " plaatsen van --ook";
         return result;
     }
     if (request.count && *request.count > result.available) {

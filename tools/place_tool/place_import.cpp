@@ -9,9 +9,10 @@
 #include "tools/place_tool/counted.h"
 #include "tools/place_tool/csv_text.h"
 #include "tools/place_tool/gazetteer.h"
-#include "tools/place_tool/name_folding.h"
 #include "place_store/place_rules.h"
+#include "tools/place_tool/written_names.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -34,14 +35,6 @@ struct Row {
     bool inPlay = true;
     std::optional<std::int32_t> number;
 };
-
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
 
 std::string Lower(std::string text)
 {
@@ -244,10 +237,10 @@ private:
         if (!idText.empty()) {
             const auto id = WholeNumber(idText);
             const GazetteerPlace* place = id ? PlaceWithId(*id) : nullptr;
-            const std::string folded = FoldedName(name);
+            const auto named = PlacesWritten(ReadWrittenName(name));
             if (!place)
                 Refuse(line, "geonames_id " + InQuotes(idText) + " is geen plaats in de lijst van Nederlandse plaatsen");
-            else if (!name.empty() && folded != place->foldedName && folded != place->foldedGameName)
+            else if (!name.empty() && std::find(named.begin(), named.end(), place) == named.end())
                 Refuse(line, "geonames_id " + idText + " is " + Described(*place) + ", niet " + InQuotes(name));
             else if (province && place->province != *province)
                 Refuse(line, "geonames_id " + idText + " is " + Described(*place) + ", niet in " +
@@ -260,25 +253,32 @@ private:
             Refuse(line, "de naam is leeg");
             return nullptr;
         }
-        const auto found = PlacesNamed(name, province);
+        const WrittenName written = ReadWrittenName(name);
+        const auto found = PlacesWritten(written, province);
         if (found.size() == 1)
             return found[0];
         if (found.size() > 1) {
+            const std::string example = "zoals " + InQuotes(WrittenExample(written.name, *found[0], found));
             Refuse(line, InQuotes(name) + " is " + std::to_string(found.size()) + " plaatsen" +
                              (province ? " in " + std::string(ProvinceName(*province)) : "") + "; " +
-                             (m_namesOnly ? "maak er een CSV-bestand van met de kolommen naam,provincie of naam,geonames_id"
-                              : province ? "geef het geonames_id"
-                                         : "geef de provincie of het geonames_id") +
+                             (m_namesOnly ? "schrijf erbij welke, " + example
+                              : province  ? "geef het geonames_id, of schrijf bij de naam welke, " + example
+                                          : "geef de provincie of het geonames_id, of schrijf bij de naam welke, " +
+                                               example) +
                              ":" + Candidates(found));
             return nullptr;
         }
-        const auto elsewhere = province ? PlacesNamed(name) : std::vector<const GazetteerPlace*>{};
-        if (!elsewhere.empty())
+        const auto named = PlacesNamed(written.name, province);
+        const auto elsewhere = province ? PlacesNamed(written.name) : std::vector<const GazetteerPlace*>{};
+        if (!written.where.empty() && !named.empty())
+            Refuse(line, InQuotes(name) + ": er ligt geen " + InQuotes(written.name) + " in " + written.where +
+                             "; wel:" + Candidates(named));
+        else if (!elsewhere.empty())
             Refuse(line, InQuotes(name) + " ligt niet in " + std::string(ProvinceName(*province)) + "; wel:" +
                              Candidates(elsewhere));
         else
             Refuse(line, InQuotes(name) + " staat niet in de lijst van Nederlandse plaatsen; het meest lijken erop:" +
-                             Candidates(NearestPlaces(name, 3, province)));
+                             Candidates(NearestPlaces(written.name, 3, province)));
         return nullptr;
     }
 

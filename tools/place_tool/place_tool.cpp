@@ -17,6 +17,7 @@
 #include "tools/place_tool/place_import.h"
 #include "tools/place_tool/place_listing.h"
 #include "place_store/place_rules.h"
+#include "tools/place_tool/text_encoding.h"
 #include "tools/place_tool/worksheet_command.h"
 
 #include <algorithm>
@@ -44,11 +45,15 @@ constexpr const char* kHelp =
     "  import CSV    vervangt het plaatsenbestand door de plaatsen uit CSV, op naam gesorteerd;\n"
     "                een regel met alleen naam (en eventueel provincie of geonames_id), of een\n"
     "                bestand met een naam per regel, krijgt zijn plek uit de ingebouwde lijst;\n"
-    "                is er een regel fout, dan wordt er niets geschreven\n"
-    "  search TEKST  zoekt Nederlandse plaatsen waarvan de naam TEKST bevat (hoofdletters,\n"
-    "                accenten, streepjes en apostroffen tellen niet), grootste eerst\n"
-    "  make          schrijft een lijst van de grootste speelbare plaatsen, zonder markeringen\n"
-    "                over elkaar en zonder dubbele namen\n"
+    "                \"Hengelo (Overijssel)\", \"Hengelo, Gelderland\" en \"Nes (Ameland)\" zeggen\n"
+    "                welke plaats; het bestand mag UTF-8, UTF-16 of Windows-1252 zijn; is er een\n"
+    "                regel fout, dan wordt er niets geschreven\n"
+    "  search TEKST  zoekt Nederlandse plaatsen waarvan de naam of een andere naam (Ljouwert,\n"
+    "                Snits) TEKST bevat (hoofdletters, accenten, streepjes en apostroffen tellen\n"
+    "                niet), grootste eerst\n"
+    "  make          schrijft een lijst van de grootste speelbare steden en dorpen, zonder\n"
+    "                markeringen over elkaar en zonder dubbele namen; gemeenten en wijken die\n"
+    "                GeoNames als plaats telt (ZAANSTAD, DE MEERN) komen achteraan\n"
     "  maps          schrijft in de map van het plaatsenbestand de twee kaarten van de editor:\n"
     "                kaartnedplaatsen.bmp met een stip bij elke plaats en kaartnedzonderplaatsen.bmp\n"
     "  worksheet [PDF]\n"
@@ -67,6 +72,7 @@ constexpr const char* kHelp =
     "                 bij make: N plaatsen (1 tot 200; standaard zoveel als er passen)\n"
     "  --provincie P  bij search en make: alleen plaatsen in provincie P (bij make ook vaker)\n"
     "  --minimaal N   bij make: alleen plaatsen met minstens N inwoners\n"
+    "  --ook NAAM     bij make: ook deze plaats, hoe klein ook, vóór alle andere (mag vaker)\n"
     "  --help         toont deze hulp\n"
     "\n"
     "import en make bewaren het plaatsenbestand dat ze vervangen als PAD.vorige, maps de kaarten\n"
@@ -90,7 +96,7 @@ struct CommandLine {
 // The commands each of those options belongs to.
 const std::map<std::string, std::vector<std::string>> kOptionCommands = {
     {"--grijs", {"worksheet"}},       {"--zaad", {"worksheet"}}, {"--aantal", {"worksheet", "make"}},
-    {"--provincie", {"search", "make"}}, {"--minimaal", {"make"}},
+    {"--provincie", {"search", "make"}}, {"--minimaal", {"make"}}, {"--ook", {"make"}},
 };
 
 // A whole number of decimal digits from `low` to `high`; empty otherwise.
@@ -167,6 +173,13 @@ CommandLine Parse(const std::vector<std::string>& arguments)
             else
                 line.failure = "--minimaal heeft een aantal inwoners nodig, een geheel getal vanaf 0";
             line.options.push_back("--minimaal");
+        } else if (IsOption(argument, "--ook")) {
+            const auto value = OptionValue(arguments, k, "--ook");
+            if (value && value->find_first_not_of(" \t") != std::string::npos)
+                line.list.extra.push_back(*value);
+            else
+                line.failure = "--ook heeft de naam van een plaats nodig";
+            line.options.push_back("--ook");
         } else if (argument.size() > 1 && argument[0] == '-') {
             line.failure = "onbekende optie \"" + argument + "\"";
         } else {
@@ -232,7 +245,12 @@ public:
         const FileRead csv = ReadWholeFile(csvPath);
         if (!csv.failure.empty())
             return Trouble(csv.failure);
-        const PlaceImport import = ImportCsv(csv.bytes);
+        const DecodedText text = DecodeText(csv.bytes);
+        if (!text.failure.empty())
+            return Trouble("\"" + csvPath + "\" is geen tekst in UTF-8, UTF-16 of Windows-1252: " + text.failure +
+                           "; er is niets geschreven");
+        m_out << "\"" << csvPath << "\" gelezen als " << text.encoding << "\n";
+        const PlaceImport import = ImportCsv(text.utf8);
         if (!import.refusals.empty()) {
             for (const std::string& refusal : import.refusals)
                 m_errors << "vendrimo-plaatsen: " << csvPath << ": " << refusal << "\n";
@@ -264,7 +282,7 @@ public:
         std::vector<const GazetteerPlace*> found = PlacesContaining(text);
         std::erase_if(found, [this](const GazetteerPlace* place) { return !InRequestedProvince(*place); });
         if (!found.empty()) {
-            m_out << SearchText(found, list ? &*list : nullptr);
+            m_out << SearchText(found, list ? &*list : nullptr, text);
             return kExitFine;
         }
         std::vector<const GazetteerPlace*> nearest;
@@ -279,8 +297,10 @@ public:
     int Make()
     {
         const MadeList made = MakeList(m_line.list);
+        // A failure that lists candidates has said what search would; the others point to it.
         if (!made.failure.empty())
-            return Trouble(made.failure + " (zie vendrimo-plaatsen search)");
+            return Trouble(made.failure +
+                           (made.failure.find('\n') == std::string::npos ? " (zie vendrimo-plaatsen search)" : ""));
         if (!WriteList(made.table, Counted(made.written, "plaats", "plaatsen") + " in spel" + Where()))
             return kExitTrouble;
         const std::size_t passed = made.passedOver.size();
