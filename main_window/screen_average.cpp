@@ -5,7 +5,6 @@
 #include "main_window/screen_average.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -14,11 +13,13 @@ int RoundHalfUp(qreal value) { return value >= 0 ? int(value + 0.5) : -int(-valu
 
 } // namespace
 
+// The average follows the part of a device pixel by which the control's corner lies off the grid.
 ScreenAverage::ScreenAverage(const RunPicture& source, qreal ratio, QPoint place)
-    : m_source(source), m_ratio(ratio), m_phaseX(RoundHalfUp(place.x() * ratio) - place.x() * ratio),
-      m_phaseY(RoundHalfUp(place.y() * ratio) - place.y() * ratio),
-      m_columns(Weights(source.width, RoundHalfUp(source.width / 2.0 * ratio), ratio, m_phaseX)),
-      m_rows(Weights(source.height, RoundHalfUp(source.height / 2.0 * ratio), ratio, m_phaseY))
+    : m_source(source),
+      m_columns(Weights(source.width, RoundHalfUp(source.width / 2.0 * ratio), ratio,
+                        RoundHalfUp(place.x() * ratio) - place.x() * ratio)),
+      m_rows(Weights(source.height, RoundHalfUp(source.height / 2.0 * ratio), ratio,
+                     RoundHalfUp(place.y() * ratio) - place.y() * ratio))
 {
 }
 
@@ -59,16 +60,21 @@ std::vector<ScreenAverage::Taps> ScreenAverage::Weights(int sourceLength, int le
     return table;
 }
 
+// The device pixels along one axis whose taps take in any of the source pixels first .. last:
+// both a device pixel's first and its last tap move on, or stay, from one device pixel to the next.
+std::pair<int, int> ScreenAverage::Covering(const std::vector<Taps>& table, int first, int last)
+{
+    const auto begin = std::partition_point(table.begin(), table.end(),
+                                            [first](const Taps& taps) { return taps.back().index < first; });
+    const auto end = std::partition_point(begin, table.end(), [last](const Taps& taps) { return taps.front().index <= last; });
+    return {int(begin - table.begin()), int(end - table.begin()) - 1};
+}
+
 QRect ScreenAverage::Over(QRect part) const
 {
-    // Device pixel x covers source pixels 2 (x + phase) / ratio to 2 (x + 1 + phase) / ratio, so
-    // those over source pixel i lie after i * ratio / 2 - phase - 1 and before (i + 1) * ratio / 2
-    // - phase; one more each way leaves the rounding no pixel to miss.
-    const auto first = [this](int i, qreal phase) { return int(std::floor(i * m_ratio / 2 - phase)) - 2; };
-    const auto last = [this](int i, qreal phase) { return int(std::ceil((i + 1) * m_ratio / 2 - phase)) + 1; };
-    const QRect device(QPoint(first(part.left(), m_phaseX), first(part.top(), m_phaseY)),
-                       QPoint(last(part.right(), m_phaseX), last(part.bottom(), m_phaseY)));
-    return device & QRect(QPoint(0, 0), Size());
+    const auto [left, right] = Covering(m_columns, part.left(), part.right());
+    const auto [top, bottom] = Covering(m_rows, part.top(), part.bottom());
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void ScreenAverage::Average(QRect devicePart, std::vector<PixelEdit>& edits) const

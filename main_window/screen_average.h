@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <utility>
 #include <vector>
 
 class ScreenAverage {
@@ -23,7 +24,7 @@ public:
     // The picture's size in device pixels.
     QSize Size() const { return {int(m_columns.size()), int(m_rows.size())}; }
 
-    // The device pixels whose average takes in any source pixel of `part`, cut to the picture.
+    // The device pixels whose average takes in any source pixel of `part` (within the source).
     QRect Over(QRect part) const;
 
     // The averaged pixels of `devicePart` (within the picture), as edits.
@@ -37,11 +38,9 @@ private:
     using Taps = std::vector<Tap>;
 
     static std::vector<Taps> Weights(int sourceLength, int length, qreal ratio, qreal phase);
+    static std::pair<int, int> Covering(const std::vector<Taps>& table, int first, int last);
 
     RunPicture m_source;
-    qreal m_ratio;
-    qreal m_phaseX;
-    qreal m_phaseY;
     std::vector<Taps> m_columns;
     std::vector<Taps> m_rows;
 };

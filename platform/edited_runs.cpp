@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Rows without edits keep their runs as they are; a row with edits is unpacked only between its
-// first and last edited pixel, edited there and packed again between the runs before and after.
+// Rows without edits keep their runs as they are; of a row with edits only the parts around them
+// are unpacked, edited and packed again, between the runs before and after them.
 #include "platform/edited_runs.h"
 
 #include <algorithm>
@@ -40,7 +40,69 @@ private:
     std::size_t m_rowStart;
 };
 
+// Walks one row's runs from its left end.
+class RowCursor {
+public:
+    RowCursor(const RunPicture& picture, int row)
+        : m_runs(picture.runs), m_run(picture.rowStarts[row]), m_last(picture.rowStarts[row + 1])
+    {
+    }
+
+    // Hands each run from here up to pixel `to`, or the part of it before `to`, to
+    // take(length, colour index), and moves on to `to`.
+    template <typename Take>
+    void MoveTo(int to, Take take)
+    {
+        while (m_at < to && m_run < m_last) {
+            const int end = m_start + int(RunLength(m_runs[m_run]));
+            const int stop = std::min(end, to);
+            take(unsigned(stop - m_at), RunColour(m_runs[m_run]));
+            m_at = stop;
+            if (stop == end) {
+                m_start = end;
+                ++m_run;
+            }
+        }
+    }
+
+private:
+    const unsigned int* m_runs;
+    unsigned int m_run;
+    unsigned int m_last;
+    int m_start = 0; // where run m_run starts
+    int m_at = 0;
+};
+
 } // namespace
+
+// The picture's own colours, then each new one once.
+class EditedRuns::ColourTable {
+public:
+    ColourTable(const RunPicture& picture, std::vector<unsigned int>& colours) : m_colours(colours)
+    {
+        unsigned int count = 0;
+        for (unsigned int k = 0; k < picture.rowStarts[picture.height]; ++k)
+            count = std::max(count, RunColour(picture.runs[k]) + 1);
+        m_colours.assign(picture.colours, picture.colours + count);
+        for (unsigned int index = count; index-- > 0;)
+            m_index[m_colours[index]] = index;
+    }
+
+    unsigned int IndexOf(unsigned int colour)
+    {
+        const auto [at, added] = m_index.try_emplace(colour, unsigned(m_colours.size()));
+        if (added) {
+            if (m_colours.size() == kMostColours)
+                throw std::length_error("a picture kept as runs has at most 65536 colours");
+            m_colours.push_back(colour);
+        }
+        return at->second;
+    }
+
+private:
+    std::vector<unsigned int>& m_colours;
+    std::unordered_map<unsigned int, unsigned int> m_index;
+};
 
 void ReadRunPixels(const RunPicture& picture, int row, int left, int count, unsigned int* pixels)
 {
@@ -79,74 +141,55 @@ EditedRuns::EditedRuns(const RunPicture& picture, std::span<const PixelEdit> edi
         if (inside(edit))
             byRow[next[std::size_t(edit.y)]++] = edit;
 
-    // The picture's own colours, and an index for each new one.
     const unsigned int runCount = picture.rowStarts[m_height];
-    unsigned int colourCount = 0;
-    for (unsigned int k = 0; k < runCount; ++k)
-        colourCount = std::max(colourCount, RunColour(picture.runs[k]) + 1);
-    m_colours.assign(picture.colours, picture.colours + colourCount);
-    std::unordered_map<unsigned int, unsigned int> colourIndex;
-    for (unsigned int index = colourCount; index-- > 0;)
-        colourIndex[m_colours[index]] = index;
-    const auto indexOf = [&](unsigned int colour) {
-        const auto [at, added] = colourIndex.try_emplace(colour, unsigned(m_colours.size()));
-        if (added) {
-            if (m_colours.size() == kMostColours)
-                throw std::length_error("a picture kept as runs has at most 65536 colours");
-            m_colours.push_back(colour);
-        }
-        return at->second;
-    };
-
+    ColourTable colours(picture, m_colours);
+    std::vector<unsigned int> line; // a part of a row being edited
     m_rowStarts.reserve(std::size_t(m_height) + 1);
     m_runs.reserve(runCount + byRow.size());
-    std::vector<unsigned int> line;
     for (int row = 0; row < m_height; ++row) {
         m_rowStarts.push_back(unsigned(m_runs.size()));
-        const unsigned int first = picture.rowStarts[row];
-        const unsigned int last = picture.rowStarts[row + 1];
-        const std::span<const PixelEdit> rowEdit(byRow.data() + rowEdits[std::size_t(row)],
-                                                 rowEdits[std::size_t(row) + 1] - rowEdits[std::size_t(row)]);
-        if (rowEdit.empty()) {
-            m_runs.insert(m_runs.end(), picture.runs + first, picture.runs + last);
-            continue;
-        }
-        int left = m_width;
-        int right = 0;
-        for (const PixelEdit& edit : rowEdit) {
-            left = std::min(left, edit.x);
-            right = std::max(right, edit.x + 1);
-        }
-        line.resize(std::size_t(right - left));
-        ReadRunPixels(picture, row, left, right - left, line.data());
-        for (const PixelEdit& edit : rowEdit)
-            line[std::size_t(edit.x - left)] = edit.colour;
-
-        RowRuns out(m_runs);
-        int x = 0;
-        unsigned int k = first;
-        for (; k < last && x < left; ++k) { // the runs before the edited part, the last one cut
-            const int end = x + int(RunLength(picture.runs[k]));
-            out.Add(unsigned(std::min(end, left) - x), RunColour(picture.runs[k]));
-            x = end;
-        }
-        for (std::size_t p = 0; p < line.size();) {
-            std::size_t end = p + 1;
-            while (end < line.size() && line[end] == line[p])
-                ++end;
-            out.Add(unsigned(end - p), indexOf(line[p]));
-            p = end;
-        }
-        if (x > right) // the run that went on past the edited part
-            out.Add(unsigned(x - right), RunColour(picture.runs[k - 1]));
-        for (; k < last; ++k) { // the runs after it, the first one cut
-            const int end = x + int(RunLength(picture.runs[k]));
-            if (end > right)
-                out.Add(unsigned(end - std::max(x, right)), RunColour(picture.runs[k]));
-            x = end;
-        }
+        const std::span<PixelEdit> rowEdit(byRow.data() + rowEdits[std::size_t(row)],
+                                           rowEdits[std::size_t(row) + 1] - rowEdits[std::size_t(row)]);
+        if (rowEdit.empty())
+            m_runs.insert(m_runs.end(), picture.runs + picture.rowStarts[row], picture.runs + picture.rowStarts[row + 1]);
+        else
+            PackEditedRow(picture, row, rowEdit, colours, line);
     }
     m_rowStarts.push_back(unsigned(m_runs.size()));
+}
+
+// The row's runs up to each part with edits, the part unpacked, edited and packed again, and the
+// runs after it; edits close together make one part.
+void EditedRuns::PackEditedRow(const RunPicture& picture, int row, std::span<PixelEdit> edits, ColourTable& colours,
+                               std::vector<unsigned int>& line)
+{
+    constexpr int kJoinedGap = 8; // fewer pixels packed again than runs added by a part more
+    std::stable_sort(edits.begin(), edits.end(), [](const PixelEdit& a, const PixelEdit& b) { return a.x < b.x; });
+    RowRuns out(m_runs);
+    RowCursor cursor(picture, row);
+    const auto keep = [&out](unsigned int length, unsigned int colour) { out.Add(length, colour); };
+    for (std::size_t first = 0; first < edits.size();) {
+        std::size_t end = first + 1;
+        while (end < edits.size() && edits[end].x <= edits[end - 1].x + kJoinedGap)
+            ++end;
+        const int left = edits[first].x;
+        const int right = edits[end - 1].x + 1;
+        cursor.MoveTo(left, keep);
+        line.clear();
+        cursor.MoveTo(right, [&](unsigned int length, unsigned int colour) {
+            line.insert(line.end(), length, picture.colours[colour]);
+        });
+        for (; first < end; ++first) // in their order where two edit one pixel
+            line[std::size_t(edits[first].x - left)] = edits[first].colour;
+        for (std::size_t p = 0; p < line.size();) {
+            std::size_t same = p + 1;
+            while (same < line.size() && line[same] == line[p])
+                ++same;
+            out.Add(unsigned(same - p), colours.IndexOf(line[p]));
+            p = same;
+        }
+    }
+    cursor.MoveTo(m_width, keep);
 }
 
 RunPicture EditedRuns::Runs() const

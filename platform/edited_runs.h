@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture kept as runs (run_picture.h) with some of its pixels set anew, in memory of its own:
-// only the rows that change are packed again, and of them only the part that changes.
+// only the rows that change are packed again, and of them only the parts that change.
 #pragma once
 
 #include "platform/run_picture.h"
@@ -30,6 +30,10 @@ public:
     RunPicture Runs() const;
 
 private:
+    class ColourTable;
+    void PackEditedRow(const RunPicture& picture, int row, std::span<PixelEdit> edits, ColourTable& colours,
+                       std::vector<unsigned int>& line);
+
     int m_width = 0;
     int m_height = 0;
     std::vector<unsigned int> m_colours;
