@@ -94,8 +94,7 @@ protected:
     // The map's pixel that shows the middle of window pixel (x, y).
     QColor MapAt(const QImage& map, int x, int y) const
     {
-        const qreal ratio = m_ratio;
-        return map.pixelColor(int(std::floor((x - 408 + 0.5) * ratio)), int(std::floor((y - 6 + 0.5) * ratio)));
+        return map.pixelColor(int(std::floor((x - 408 + 0.5) * m_ratio)), int(std::floor((y - 6 + 0.5) * m_ratio)));
     }
 
     // Window pixels of the map whose colour is near the marks' pink.
@@ -114,8 +113,8 @@ protected:
 
 } // namespace
 
-// The known answers: the window's map at 100, 125, 150 and 200 % before it drew the list's marks
-// itself, when the marks were part of its built-in picture; at other scales the double-size
+// The known answers: checksums of the window's map at 100, 125, 150 and 200 %, taken while the
+// starter marks were part of its built-in picture; at other scales the committed double-size
 // starter map scaled smoothly, as the window scales it there.
 TEST_F(MapMarks, TheStarterListShowsTheStarterMapPixelForPixel)
 {
