@@ -17,10 +17,10 @@ enum class Artwork { Map, KeyTile, Button, Marker, Icon, SpaceBar };
 enum class PictureSize { Single, Double };
 
 // A built-in picture, read in place from the program's read-only data (no copy, nothing decoded).
-// The map is already stretched to its control's 601 x 699 (1202 x 1398 at double size) with its
-// see-through colour transparent, and the space bar is the button stretched to its control's
-// 181 x 23 (362 x 46); the others are as designed. The map is kept as runs of pixels
-// (BuiltInMap), and this unpacks a copy of it.
+// The map is the map without marks (marked_map.h draws a list's on it), already stretched to its
+// control's 601 x 699 (1202 x 1398 at double size) with its see-through colour transparent, and
+// the space bar is the button stretched to its control's 181 x 23 (362 x 46); the others are as
+// designed. The map is kept as runs of pixels (BuiltInMap), and this unpacks a copy of it.
 QImage BuiltInPicture(Artwork artwork, PictureSize size = PictureSize::Single);
 // The map as it is kept: runs of pixels, read in place.
 RunPicture BuiltInMap(PictureSize size = PictureSize::Single);

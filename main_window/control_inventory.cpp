@@ -6,6 +6,7 @@
 #include "main_window/artwork.h"
 #include "main_window/control_rows.h"
 #include "main_window/keyboard_layout.h"
+#include "main_window/marked_map.h"
 #include "place_store/place_rules.h"
 #include "platform/bevel.h"
 #include "platform/edit.h"
@@ -148,10 +149,8 @@ void CreateControls(QWidget* form, Controls& c)
     const Art button = ArtOf(Artwork::Button, ratio); // shared by the buttons
 
     c.Image1 = new Picture(form, {kMapLeft, kMapTop, kMapWidth, kMapHeight}, Stretch::Yes, SeeThrough::Yes);
-    c.Image1->SetPreparedPicture(BuiltInMap());
-    c.Image1->AddScreenPixels({2, QImage(), BuiltInMap(PictureSize::Double)});
-    if (const ScreenPixels map = ScreenPicture(Artwork::Map, ratio); !map.IsNull())
-        c.Image1->AddScreenPixels(map);
+    // Without marks until the activation has loaded the list whose places it marks.
+    ShowMapPictures(*c.Image1, BuiltInMap(), BuiltInMap(PictureSize::Double), ScreenPicture(Artwork::Map, ratio));
     c.Image1->setCursor(Qt::CrossCursor);
     c.Bevel1 = new Bevel(form, {8, 298, 301, 125});
 

@@ -7,6 +7,7 @@
 #include "main_window/artwork.h"
 #include "main_window/control_inventory.h"
 #include "main_window/control_rows.h"
+#include "main_window/marked_map.h"
 #include "platform/activation.h"
 #include "platform/device_pixels.h"
 #include "platform/edit.h"
@@ -133,6 +134,18 @@ void TForm1::FormActivate()
     FillPlaceList();
     ResetDeck(m_deck, m_places->PlaceCount);
     m_state.MapClickCount = 0;
+    ShowPlaceMarks();
+}
+
+// The map marks the places in play of the list just loaded, unless the editor has already put
+// one of its map files in its place (it can be opened before a late first activation).
+void TForm1::ShowPlaceMarks()
+{
+    if (m_controls.Image1->ShowsFile())
+        return;
+    auto marked = std::make_unique<MarkedMapPictures>(*m_places, devicePixelRatioF());
+    marked->ShowOn(*m_controls.Image1);
+    m_markedMap = std::move(marked);
 }
 
 void TForm1::FillPlaceList()

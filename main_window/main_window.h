@@ -16,6 +16,7 @@
 #include <string>
 
 class FirstActivation;
+class MarkedMapPictures;
 
 class TForm1 : public QWidget, public Surface {
 public:
@@ -66,6 +67,7 @@ protected:
 private:
     void WireHandlers();
     void FillPlaceList();
+    void ShowPlaceMarks();
     void ShowSelectedPlace();
     int SelectedPlace() const;
 
@@ -76,5 +78,8 @@ private:
     GameState m_state;
     GameControls m_game{};
     FirstActivation* m_activation = nullptr;
+    // What the map draws once the list is loaded. The map control, which the window's base
+    // destroys after this, draws nothing once the window is being destroyed.
+    std::unique_ptr<MarkedMapPictures> m_markedMap;
     std::function<void()> m_shutDown;
 };

@@ -56,6 +56,7 @@ Picture::Picture(QWidget* parent, QRect geometry, Stretch stretch, SeeThrough se
 void Picture::SetPicture(const QImage& image, const QImage& doubleSize)
 {
     m_givenPrepared = false;
+    m_fromFile = false;
     m_runs = {};
     m_image = image;
     m_double = doubleSize;
@@ -66,6 +67,7 @@ void Picture::SetPicture(const QImage& image, const QImage& doubleSize)
 void Picture::SetPreparedPicture(const QImage& image, const QImage& doubleSize)
 {
     m_givenPrepared = true;
+    m_fromFile = false;
     m_runs = {};
     m_image = image;
     m_double = doubleSize;
@@ -77,6 +79,7 @@ void Picture::SetPreparedPicture(const QImage& image, const QImage& doubleSize)
 void Picture::SetPreparedPicture(const RunPicture& runs, const QImage& doubleSize)
 {
     m_givenPrepared = true;
+    m_fromFile = false;
     m_runs = runs;
     m_image = QImage();
     m_double = doubleSize;
@@ -110,7 +113,11 @@ void Picture::AddStackedScreenPixels(const ScreenPixels& pixels)
     update();
 }
 
-void Picture::LoadFromFile(const std::string& fileName) { SetPicture(LoadPictureFile(fileName)); }
+void Picture::LoadFromFile(const std::string& fileName)
+{
+    SetPicture(LoadPictureFile(fileName));
+    m_fromFile = true;
+}
 
 void Picture::Prepare()
 {

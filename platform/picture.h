@@ -56,6 +56,8 @@ public:
 
     // Loads a bitmap file; a failure raises and leaves the picture it showed before.
     void LoadFromFile(const std::string& fileName);
+    // True while it shows a picture loaded from a file.
+    bool ShowsFile() const { return m_fromFile; }
 
     // The picture as given (unpacked, if given as runs).
     QImage Image() const { return m_runs ? Unpacked(m_runs) : m_image; }
@@ -87,6 +89,7 @@ private:
     Stretch m_stretch;
     SeeThrough m_seeThrough;
     bool m_givenPrepared = false;
+    bool m_fromFile = false;
     QImage m_image;      // as given
     RunPicture m_runs;   // as given, instead of m_image
     QImage m_double;     // as given at twice the size

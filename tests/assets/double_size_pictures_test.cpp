@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -88,11 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
 
 // The double-size map covers the map control at 200 %: it matches the map as the control
-// stretches it, 591 x 694 into 601 x 699 by whole pixels.
-TEST(DoubleSizeMap, IsTheStretchedMapAtTwiceTheControlSize)
+// stretches it, 591 x 694 into 601 x 699 by whole pixels; with the starter marks and without.
+class DoubleSizeMap : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(DoubleSizeMap, IsTheStretchedMapAtTwiceTheControlSize)
 {
-    const QImage map = Read("map.bmp");
-    const QImage doubled = Read("map@2x.bmp");
+    const QImage map = Read(GetParam().first);
+    const QImage doubled = Read(GetParam().second);
     ASSERT_EQ(map.size(), QSize(591, 694));
     ASSERT_EQ(doubled.size(), QSize(1202, 1398));
     QImage stretched(601, 699, QImage::Format_RGB32);
@@ -104,5 +107,9 @@ TEST(DoubleSizeMap, IsTheStretchedMapAtTwiceTheControlSize)
     EXPECT_LE(closeness.meanDifference, 3);
     EXPECT_LE(closeness.farShare, 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, DoubleSizeMap,
+                         testing::Values(std::pair{"map.bmp", "map@2x.bmp"},
+                                         std::pair{"kaartnedzonderplaatsen.bmp", "map_unmarked@2x.bmp"}));
 
 } // namespace

@@ -68,11 +68,13 @@ TEST_F(FirstScreen, ShowsTheGroundKeysDrawingMarkerAndMapAsDesigned)
     EXPECT_EQ(shot.pixelColor(404, 560), QColor(255, 0, 0));
     EXPECT_EQ(shot.pixelColor(409, 565), QColor(128, 0, 0));
 
-    // The map: the bitmap stretched by whole pixels, its neighbours' dark red see-through, wherever
-    // neither the marker nor "STOPPEN" lies over it.
-    const BmpImage map = ReadBmp(std::string(VENDRIMO_ASSETS_DIR) + "/map.bmp");
+    // The map: the map without places stretched by whole pixels, its neighbours' dark red
+    // see-through, wherever neither the marker nor "STOPPEN" lies over it, nor ASSEN's mark
+    // around its marker's centre (705, 206), which the map marks test looks at.
+    const BmpImage map = ReadBmp(std::string(VENDRIMO_ASSETS_DIR) + "/kaartnedzonderplaatsen.bmp");
     ASSERT_EQ(QSize(map.width, map.height), QSize(591, 694));
-    const QRect over[] = {Parts().Image42->geometry(), Parts().Image88->geometry(), Parts().Label41->geometry()};
+    const QRect over[] = {Parts().Image42->geometry(), Parts().Image88->geometry(), Parts().Label41->geometry(),
+                          QRect(705 - 3, 206 - 3, 7, 7)};
     int mismatches = 0;
     for (int y = 0; y < 699; ++y)
         for (int x = 0; x < 601; ++x) {

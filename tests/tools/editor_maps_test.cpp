@@ -37,7 +37,7 @@ TEST(EditorMaps, TheStarterListGivesTheCommittedMapsByteForByte)
                                                         "kaartnedzonderplaatsen.bmp", "plaatsen.dat"}));
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
               "\"" + folder.Path("kaartnedplaatsen.bmp") + "\" geschreven: 147 markeringen");
-    EXPECT_NE(run.out.find("zijn 147 vaste markeringen"), std::string::npos);
+    EXPECT_NE(run.out.find("het spel zelf markeert dezelfde\nplaatsen op zijn eigen kaart"), std::string::npos);
     // Run again, nothing changes, and the copy kept the first time stays.
     const ToolRun again = RunTool({"maps", "--bestand", folder.Path("plaatsen.dat")});
     EXPECT_NE(again.out.find("kaartnedplaatsen.bmp\" was al zo"), std::string::npos) << again.out;

@@ -6,7 +6,9 @@
 It also renders the map at twice its control's size, 1202 x 1398 (assets/map@2x.bmp), for screens
 scaled to 200 %: the same geography as the 591 x 694 map stretched into the control, drawn from the
 data at that size, with each mark centred where the stretched map shows it, and no coast pixel
-blended with the neighbours' see-through red.
+blended with the neighbours' see-through red. The game's window carries both maps without marks
+(kaartnedzonderplaatsen.bmp and assets/map_unmarked@2x.bmp) and draws on them the marks of the
+list in play as DrawMarks and DrawDoubleMarks draw the starter list's.
 
 Run from anywhere with Debian's python3 (standard library only): python3 tools/map/make_map.py
 Every run writes the same bytes.
@@ -162,6 +164,7 @@ def Main():
     outputs = {
         os.path.join("assets", "map.bmp"): markedBmp,
         os.path.join("assets", "map@2x.bmp"): image_files.BmpBytes(doubleMarked),
+        os.path.join("assets", "map_unmarked@2x.bmp"): image_files.BmpBytes(doubled),
         os.path.join("assets", "kaartnedplaatsen.bmp"): markedBmp,
         os.path.join("assets", "kaartnedzonderplaatsen.bmp"): image_files.BmpBytes(plain),
         os.path.join("assets", "plaatsen.dat"): place_file.PlaceRecord(places),

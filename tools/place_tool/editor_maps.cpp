@@ -3,10 +3,8 @@
 // Marks are set into a copy of the built-in unmarked bitmap, pixel by pixel as tools/map draws them.
 #include "tools/place_tool/editor_maps.h"
 
-#include "place_store/place_rules.h"
+#include "place_store/map_marks.h"
 #include "tools/place_tool/built_in_data.h"
-#include "tools/place_tool/map_fit.h"
-#include "tools/place_tool/map_mark.h"
 
 #include <cstdint>
 #include <cstring>
@@ -20,9 +18,6 @@ std::uint32_t Field32(const std::string& bytes, std::size_t offset)
     std::memcpy(&value, bytes.data() + offset, sizeof value);
     return value;
 }
-
-// floor(a / b) for b > 0, also for a negative a.
-long long FloorDivide(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 class Bitmap {
 public:
@@ -59,17 +54,11 @@ MarkedMap MarkedMapFor(const PlaceTable& table)
 {
     MarkedMap result;
     Bitmap bitmap{std::string(UnmarkedMapFile())};
-    for (int place = 1; place <= table.PlaceCount; ++place) {
-        if (!HasVisibleCharacter(PlaceNameText(table, place)) || MarkerLeftOf(table, place) == 0)
-            continue;
-        const long long x = static_cast<long long>(MarkerLeftOf(table, place)) + kMarkerCentreX - kMapLeft;
-        const long long y = static_cast<long long>(MarkerTopOf(table, place)) + kMarkerCentreY - kMapTop;
-        const long long u = FloorDivide(x * kMapPictureWidth, kMapWidth);
-        const long long v = FloorDivide(y * kMapPictureHeight, kMapHeight);
+    for (const MapPixel& centre : MarkCentres(table)) {
         bool clipped = false;
         for (const MarkPixel& pixel : MapMarkPixels()) {
-            const long long pu = u + pixel.dx;
-            const long long pv = v + pixel.dy;
+            const std::int64_t pu = centre.u + pixel.dx;
+            const std::int64_t pv = centre.v + pixel.dy;
             if (pu < 0 || pv < 0 || pu >= kMapPictureWidth || pv >= kMapPictureHeight) {
                 clipped = true;
                 continue;

@@ -16,7 +16,6 @@ struct MarkedMap {
     int clipped = 0;    // of them, the marks cut off by the map's edge (or wholly off it)
 };
 
-// The unmarked map with one mark at each place in play that has a name and a position. A
-// mark's centre is the marker's centre on the map control taken back through its stretch:
-// u = floor(x * 591 / 601), v = floor(y * 694 / 699) of the control pixel (x, y).
+// The unmarked map with one mark at each place in play that has a name and a position, where
+// the game's map has it (MarkCentres in place_store/map_marks.h).
 MarkedMap MarkedMapFor(const PlaceTable& table);

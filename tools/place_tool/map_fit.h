@@ -3,9 +3,7 @@
 // How the game's map picture was fitted onto the Dutch national grid (tools/map/rd_projection.py).
 #pragma once
 
-// The map picture is 591 x 694 pixels; the map control shows it stretched by whole pixels.
-inline constexpr int kMapPictureWidth = 591;
-inline constexpr int kMapPictureHeight = 694;
+#include "place_store/map_marks.h" // the map picture's size
 
 // Pixels per RD metre, and the RD point at the picture's centre (295.5, 347): a picture position
 // (px, py) is X = kFitCentreX + (px - 295.5) / kFitScale, Y = kFitCentreY - (py - 347) / kFitScale.

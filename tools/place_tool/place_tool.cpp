@@ -331,8 +331,8 @@ public:
                                               : "")) ||
             !WriteMap(folder + kUnmarkedMapName, std::string(UnmarkedMapFile()), "zonder markeringen"))
             return kExitTrouble;
-        m_out << "de editor toont deze kaarten als hij opent en sluit; de kaart in het venster zelf houdt\n"
-                 "zijn 147 vaste markeringen, en de rode markering wijst bij elke plaats waar die ligt\n";
+        m_out << "de editor toont deze kaarten als hij opent en sluit; het spel zelf markeert dezelfde\n"
+                 "plaatsen op zijn eigen kaart zodra het start\n";
         return kExitFine;
     }
 
