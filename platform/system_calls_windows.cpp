@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seam's calls on Windows: handles from CreateFileW with no sharing denied, ReadFile and
-// WriteFile at offsets, FlushFileBuffers, ReplaceFileW and MoveFileExW, LockFileEx.
+// WriteFile at offsets, FlushFileBuffers, MoveFileExW written through, LockFileEx.
 #include "platform/system_calls.h"
 
 #include "platform/wide_text.h"
@@ -101,38 +101,16 @@ bool StatPath(const char* path, FileFacts* facts)
     return true;
 }
 
-// Windows keeps no permission bits; a replaced file gets its old one's security from ReplaceFileW.
+// Windows keeps no permission bits: a moved file keeps the security it was made with.
 bool SetMode(FileHandle, unsigned) { return true; }
 
-// The full name of `path`, with Windows' own separators, or the path as it is where there is none.
-// Wine's ReplaceFileW fails with ERROR_DIRECTORY on a name without a backslash ("plaatsen.dat",
-// "./plaatsen.dat"), and a full name is what Windows makes of a relative one anyway.
-std::wstring FullPath(const char* path)
-{
-    const std::wstring wide = WideText(path);
-    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return wide;
-    std::wstring full(size, L'\0');
-    const DWORD length = ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size)
-        return wide;
-    full.resize(length);
-    return full;
-}
-
+// One move replaces the old name with the new file, written through before it returns.
+// ReplaceFileW, which would also carry the old file's attributes over, is no single step: it may
+// leave a file of its own behind when it fails, as Wine's does when another program holds the old
+// file, and Wine's refuses a bare name in the current folder.
 bool Rename(const char* from, const char* to)
 {
-    const std::wstring source = FullPath(from);
-    const std::wstring target = FullPath(to);
-    // ReplaceFileW keeps the old file's attributes and security; where there is no old file,
-    // a move does the same step.
-    if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-        return true;
-    const DWORD error = ::GetLastError();
-    if (error != ERROR_FILE_NOT_FOUND)
-        return false;
-    return ::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return ::MoveFileExW(WideText(from).c_str(), WideText(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 bool Remove(const char* path) { return ::DeleteFileW(WideText(path).c_str()); }

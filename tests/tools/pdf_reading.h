@@ -1,10 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a PDF the way a user's tools do: its text with pdftotext, its pages drawn with pdftoppm.
+// Those are Linux programs, which a Windows test under Wine cannot run with its output read
+// back (pdf_reading_windows.cpp); scripts/windows-compare-tool compares the Windows tool's pages
+// with the Linux tool's there.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+// Whether this system's tests can read PDFs back.
+bool CanReadPdfs();
+
+// Skips the rest of a test that reads a PDF back where the system cannot.
+#define SKIP_WITHOUT_PDF_READER()                                                                    \
+    if (!CanReadPdfs())                                                                              \
+    GTEST_SKIP() << "poppler's pdftotext and pdftoppm, which read the pages back, are Linux programs"
 
 // The text of each page, laid out as on the page.
 std::vector<std::string> PageTexts(const std::string& pdfPath);

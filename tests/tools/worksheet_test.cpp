@@ -243,6 +243,7 @@ Rgb PixelAt(const PagePicture& picture, Point point)
 
 TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
 {
+    SKIP_WITHOUT_PDF_READER();
     TempFolder folder;
     const std::vector<std::string> starterNames = NamesInPlay(StarterTable());
     ASSERT_EQ(starterNames.size(), 147u);
@@ -289,6 +290,7 @@ TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
 
 TEST(Worksheet, AnswersGiveTheNameOnAMapWhereTheGazetteerKnowsThePlace)
 {
+    SKIP_WITHOUT_PDF_READER();
     TempFolder folder;
     const struct {
         FixturePlace place;
@@ -328,6 +330,7 @@ TEST(Worksheet, AnswersGiveTheNameOnAMapWhereTheGazetteerKnowsThePlace)
 
 TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
 {
+    SKIP_WITHOUT_PDF_READER();
     TempFolder folder;
     const auto answers = [&](std::vector<std::string> options) {
         const std::string pdf = folder.Path("werkblad.pdf");
@@ -352,6 +355,7 @@ TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
 
 TEST(Worksheet, MarksLieWithinAMillimetreOfTheirPlacesAndOnlyForPlacesAsked)
 {
+    SKIP_WITHOUT_PDF_READER();
     // Amsterdam at its starter marker, whose GeoNames point lies at RD (121120, 487467); the other
     // three where an editor put them, in the far corners and the middle of the map. Three of them
     // are asked on the full map; with seventeen more, all 21 on the smaller map above their lines.
@@ -400,6 +404,7 @@ TEST(Worksheet, MarksLieWithinAMillimetreOfTheirPlacesAndOnlyForPlacesAsked)
 
 TEST(Worksheet, LinesGoBeneathTheMapForALessonAndElseOnPagesOfTheirOwnEvenlyFilled)
 {
+    SKIP_WITHOUT_PDF_READER();
     TempFolder folder;
     std::vector<FixturePlace> twoHundred;
     for (int k = 0; k < 200; ++k)
@@ -449,6 +454,7 @@ TEST(Worksheet, LinesGoBeneathTheMapForALessonAndElseOnPagesOfTheirOwnEvenlyFill
 
 TEST(Worksheet, TheMapHasTheGameColoursWithLightNeighboursOrGreysForPrinting)
 {
+    SKIP_WITHOUT_PDF_READER();
     TempFolder folder;
     folder.Write("plaatsen.dat", BytesOf(TableOf({{"ZWOLLE", 830, 260}})));
     ScopedCurrentFolder here(folder.Path());
@@ -481,6 +487,7 @@ TEST(Worksheet, TheMapHasTheGameColoursWithLightNeighboursOrGreysForPrinting)
 
 TEST(Worksheet, NoNumberHidesAnotherOrAMarkForTheStarterPlaces)
 {
+    SKIP_WITHOUT_PDF_READER();
     TempFolder folder;
     const std::string pdf = folder.Path("werkblad.pdf");
     ASSERT_EQ(RunTool({"worksheet", "--bestand", kStarterFile, "--zaad", "3", pdf}).status, 0);

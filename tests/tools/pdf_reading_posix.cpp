@@ -40,6 +40,8 @@ std::string Unescaped(std::string text)
 
 } // namespace
 
+bool CanReadPdfs() { return true; }
+
 std::vector<std::string> PageTexts(const std::string& pdfPath)
 {
     const std::string text = Output("pdftotext -layout " + Quoted(pdfPath) + " -");
