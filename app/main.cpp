@@ -3,11 +3,13 @@
 // Program entry: the application, the window, and the event loop until the window closes.
 #include "main_window/artwork.h"
 #include "main_window/main_window.h"
+#include "platform/font_setup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    DrawAsEverySystemDoes();
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("nl.vendrimo.Vendrimo"); // the menu entry the window belongs to
     RegisterBundledFonts();

@@ -6,6 +6,7 @@
 // started, untimed, when none is left. Reports the median and the 99th percentile.
 // Run under Xvfb, at a scale given as the first argument (1 by default):
 //   xvfb-run -a build/bench/click_bench --scale=2 --benchmark_min_time=2
+#include "platform/font_setup.h"
 #include "main_window/artwork.h"
 #include "main_window/control_rows.h"
 #include "main_window/main_window.h"
@@ -116,6 +117,7 @@ int main(int argc, char* argv[])
         --argc;
     }
     EnterPlayFolder();
+    DrawAsEverySystemDoes();
     QApplication application(argc, argv);
     RegisterBundledFonts();
     TForm1 form;

@@ -5,6 +5,7 @@
 // window of the same size, with or without as many plain child widgets as the game's window has.
 // It ends there without shutting down, so instruction counts and peak memory are those up to the
 // first frame: an empty Qt window reads the system's font configuration only when it shuts down.
+#include "platform/font_setup.h"
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -85,6 +86,7 @@ private:
 int main(int argc, char* argv[])
 {
     clock_gettime(CLOCK_MONOTONIC, &g_start);
+    DrawAsEverySystemDoes();
     QApplication application(argc, argv);
     Phase("app");
 #ifdef VENDRIMO_GAME_WINDOW

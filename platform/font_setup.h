@@ -5,6 +5,12 @@
 
 #include <initializer_list>
 
+// Before the application object exists: has the toolkit draw text, and the editor's fields and
+// list, the same on every system: text with FreeType, which Linux's toolkit always uses (Windows'
+// own engine blends with Windows' gamma), and the fields in Qt's Fusion style, Linux's own (not
+// Windows'). A platform or a style the user names keeps his choice.
+void DrawAsEverySystemDoes();
+
 // Gives the font system an empty configuration of its own, so that neither the system's fonts
 // nor its font rules are read (every machine then draws the same glyphs, and start-up does not
 // parse the system's font configuration), and notes the font files at the given resource paths.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An empty fontconfig configuration, set through the copy of fontconfig the toolkit has loaded.
+#include "platform/font_setup.h"
 #include "platform/system_fonts.h"
 
 #include <dlfcn.h>
@@ -17,6 +18,10 @@ Function* Fontconfig(const char* name)
 }
 
 } // namespace
+
+// The toolkit draws text with FreeType on Linux whatever the platform, and in Fusion unless a
+// desktop names its own style.
+void DrawAsEverySystemDoes() {}
 
 void HideTheSystemFonts()
 {

@@ -5,6 +5,8 @@
 
 #include "platform/system_colours.h"
 
+#include <QStyle>
+
 ViewedControl::ViewedControl(QWidget* parent, QRect geometry)
     : Control(parent, ControlKind::Windowed, AccessibleRole::Decoration, TextDrawing::ByQt)
 {
@@ -23,7 +25,9 @@ bool ViewedControl::event(QEvent* event)
     case QEvent::Show:
         if (!m_view) {
             m_view = NewView();
-            QPalette colours = m_view->palette();
+            // The style's own colours, not the desktop's, so that every machine draws the same
+            // frames, scroll bars and selection; then a text field's.
+            QPalette colours = m_view->style()->standardPalette();
             colours.setColor(QPalette::Window, kButtonFace); // its frame's shades, as on the face it lies on
             colours.setColor(QPalette::Base, kWindowColour);
             colours.setColor(QPalette::Text, kWindowText);

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the window tests: one QApplication (offscreen unless told otherwise) for all tests.
 
+#include "platform/font_setup.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    // Windows' own platform on Windows (Wine passes no QT_QPA_PLATFORM on), else offscreen.
+    DrawAsEverySystemDoes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -7,6 +7,7 @@
 // Writes OUT_DIR/built_in_captions.cpp and .h, which put the pictures in the program's read-only
 // data, for each scale in the order of kFixedCaptions. Runs on Qt's offscreen platform, one
 // process for each scale, since a process's scale is set before its application starts.
+#include "platform/font_setup.h"
 #include "main_window/fixed_captions.h"
 #include "main_window/fonts.h"
 #include "platform/label.h"
@@ -98,6 +99,7 @@ bool DrawInChild(int argc, char* argv[], int ratio, const QString& part)
             qunsetenv("QT_SCALE_FACTOR");
         else
             qputenv("QT_SCALE_FACTOR", QByteArray::number(kCaptionRatios[ratio]));
+        DrawAsEverySystemDoes();
         QApplication application(argc, argv);
         RegisterBundledFonts();
         std::_Exit(Write(part, DrawAll(ratio)) ? 0 : 1);
