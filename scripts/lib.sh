@@ -33,10 +33,11 @@ WAYLAND_CHECK_PACKAGES="sway grim wayvnc qt6-wayland xwayland python3"
 DEB_CHECK_PACKAGES="dpkg-dev file debootstrap"
 # The Windows build (scripts/windows): MinGW-w64's compilers (the posix thread model), Qt's host
 # tools from this machine's Qt, Ninja, dpkg-dev for Debian's source packages, NSIS for the installer,
-# and Wine in Xvfb to run the tests (scripts/windows-check).
+# and Wine in Xvfb to run the tests (scripts/windows-check), with xwd (x11-apps) for pictures of
+# the window.
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools"
 WINDOWS_PACKAGES="$WINDOWS_PACKAGES qt6-base-dev qt6-base-dev-tools libgtest-dev ninja-build cmake dpkg-dev nsis python3"
-WINDOWS_CHECK_PACKAGES="wine wine64 xvfb xauth xdotool x11-utils"
+WINDOWS_CHECK_PACKAGES="wine wine64 xvfb xauth xdotool x11-utils x11-apps"
 # The licence check (reuse lint, in scripts/test and scripts/annotate-licences).
 LICENCE_CHECK_PACKAGES="reuse"
 # The package's check (scripts/check-package): cpack with dpkg-shlibdeps and file, lintian.
