@@ -38,6 +38,8 @@ DEB_CHECK_PACKAGES="dpkg-dev file debootstrap"
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools"
 WINDOWS_PACKAGES="$WINDOWS_PACKAGES qt6-base-dev qt6-base-dev-tools libgtest-dev ninja-build cmake dpkg-dev nsis python3"
 WINDOWS_CHECK_PACKAGES="wine wine64 xvfb xauth xdotool x11-utils x11-apps"
+# scripts/test builds Qt for Windows for the first time only on a machine with this many cores.
+WINDOWS_FIRST_BUILD_CORES=4
 # The licence check (reuse lint, in scripts/test and scripts/annotate-licences).
 LICENCE_CHECK_PACKAGES="reuse"
 # The package's check (scripts/check-package): cpack with dpkg-shlibdeps and file, lintian.
