@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seam's calls on Windows: handles from CreateFileW with no sharing denied, ReadFile and
-// WriteFile at offsets, FlushFileBuffers, ReplaceFileW and MoveFileExW, LockFileEx.
+// WriteFile at offsets, FlushFileBuffers, ReplaceFileW and MoveFileExW, LockFileEx, and the
+// folder calls.
 #include "platform/system_calls.h"
 
 #include "platform/wide_text.h"
@@ -30,8 +31,12 @@ FileHandle Open(const char* path, FileAccess access, FileCreation creation, unsi
     // as a folder's; the file's own attributes stay as they are (CREATE_ALWAYS keeps hidden
     // and system ones only when asked to, so none is asked for).
     const DWORD flags = access == FileAccess::Read ? FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS : FILE_ATTRIBUTE_NORMAL;
-    const HANDLE file = ::CreateFileW(WideText(path).c_str(), wanted, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      disposition, flags, nullptr);
+    // A handle that only reads lets the file be renamed or replaced meanwhile, as POSIX does: the
+    // place tool replaces a list while it holds its mark on it (Lock) through such a handle.
+    const DWORD sharing =
+        FILE_SHARE_READ | FILE_SHARE_WRITE | (access == FileAccess::Read ? FILE_SHARE_DELETE : DWORD(0));
+    const HANDLE file =
+        ::CreateFileW(WideText(path).c_str(), wanted, sharing, nullptr, disposition, flags, nullptr);
     return file == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(file);
 }
 
@@ -149,7 +154,30 @@ bool Lock(FileHandle file, FileLock lock)
     return ::LockFileEx(Handle(file), flags, 0, 1, 0, &at);
 }
 
-const SystemCalls kWindows{Open, ReadAt, WriteAt, SyncData, Close, Read, Stat, StatPath, SetMode, Rename, Remove, SyncFolder, Lock};
+bool MakeFolder(const char* path) { return ::CreateDirectoryW(WideText(path).c_str(), nullptr); }
+
+bool RemoveFolder(const char* path) { return ::RemoveDirectoryW(WideText(path).c_str()); }
+
+bool ListFolder(const char* path, std::vector<std::string>* names)
+{
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((WideText(path) + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    names->clear();
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names->push_back(NarrowText(name));
+    } while (::FindNextFileW(search, &found));
+    const DWORD error = ::GetLastError();
+    ::FindClose(search);
+    ::SetLastError(error);
+    return error == ERROR_NO_MORE_FILES;
+}
+
+const SystemCalls kWindows{Open, ReadAt, WriteAt, SyncData, Close, Read, Stat, StatPath, SetMode, Rename, Remove,
+                           SyncFolder, Lock, MakeFolder, RemoveFolder, ListFolder};
 
 } // namespace
 
@@ -162,3 +190,6 @@ bool IsInterruption(int) { return false; }
 std::string ResolvedPath(const std::string& path) { return path; }
 
 unsigned long ProcessNumber() { return ::GetCurrentProcessId(); }
+
+const char kFolderSeparator = '\\';
+bool IsFolderSeparator(char character) { return character == '\\' || character == '/'; }

@@ -83,8 +83,9 @@ const char* NameOf(Handler handler)
 
 const char* NameOf(Call call)
 {
-    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close", "SyncData", "Read", "Stat",
-                           "StatPath", "SetMode", "Rename", "Remove", "SyncFolder", "Lock"};
+    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close", "SyncData", "Read", "Stat", "StatPath",
+                           "SetMode", "Rename", "Remove", "SyncFolder", "Lock", "MakeFolder", "RemoveFolder",
+                           "ListFolder"};
     return names[static_cast<int>(call)];
 }
 
