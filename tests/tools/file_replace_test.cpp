@@ -66,6 +66,12 @@ TEST(FileReplace, AFolderThatCannotBeFlushedLosesNothingWritten)
     EXPECT_EQ(fault.Calls(Call::SyncFolder), 1);
 }
 
+TEST(FileReplace, AFolderIsNoFileToReplace)
+{
+    TempFolder folder;
+    EXPECT_EQ(ReplaceFile(folder.Path(), "x"), "kan \"" + folder.Path() + "\" niet schrijven: het is geen gewoon bestand");
+}
+
 TEST(FileReplace, DutchWordsForTheKindsOfFailure)
 {
     EXPECT_EQ(ErrorText(kPlantedNotFound), "bestaat niet");

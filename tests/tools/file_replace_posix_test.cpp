@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2027 Vendrimo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// POSIX's side of the tool's replacement: the permissions a file keeps, and a symbolic link
+// written through, which Windows keeps neither of.
+#include "tools/place_tool/file_access.h"
+
+#include "tests/support/temp_folder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+TEST(FileReplace, ReplacingKeepsPermissionsAndWritesThroughALink)
+{
+    TempFolder folder;
+    folder.Write("echt.dat", {1, 2, 3});
+    ::chmod(folder.Path("echt.dat").c_str(), 0640);
+    std::filesystem::create_symlink(folder.Path("echt.dat"), folder.Path("link.dat"));
+    EXPECT_EQ(ReplaceFile(folder.Path("link.dat"), "nieuw"), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.dat")));
+    EXPECT_EQ(folder.Read("echt.dat"), (std::vector<unsigned char>{'n', 'i', 'e', 'u', 'w'}));
+    struct stat info {};
+    ::stat(folder.Path("echt.dat").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
