@@ -55,6 +55,7 @@ public:
     const GameState& State() const { return m_state; }
     const FirstActivation& Activation() const { return *m_activation; }
     bool PlaceFileOpen() const { return m_placeFile.IsOpen(); }
+    bool PlaceFileMarkedInUse() const { return m_placeFile.MarkedInUse(); }
     const GameControls& Game() const { return m_game; }
 
     // The window's green, which it paints itself.

@@ -5,14 +5,19 @@
 
 #include "platform/platform_error.h"
 
-PlaceFile::PlaceFile(std::string fileName) : m_file(sizeof(PlaceTable)) { m_file.Bind(std::move(fileName)); }
+PlaceFile::PlaceFile(std::string fileName) : m_name(std::move(fileName)), m_file(sizeof(PlaceTable))
+{
+    m_file.Bind(m_name);
+}
 
 void PlaceFile::OpenOrCreate(PlaceTable& table)
 {
     m_file.OpenExisting(OnFailure::Record);
     const auto failure = m_file.TakeStatus();
-    if (!failure)
+    if (!failure) {
+        m_inUse.Take(m_name, FileLock::Shared);
         return;
+    }
     // Only a file that is not there is made anew: one that exists but would not open (no
     // rights, a folder in its place) keeps its bytes, and the user is told why.
     if (failure->Code() != kFileNotFound)
@@ -26,6 +31,7 @@ void PlaceFile::OpenOrCreate(PlaceTable& table)
     m_file.Create(IfExists::Fail);
     m_file.Write(&table);
     m_file.Close();
+    m_inUse.Take(m_name, FileLock::Shared);
 }
 
 void PlaceFile::Load(PlaceTable& table)

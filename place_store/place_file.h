@@ -3,6 +3,7 @@
 // The handle on "plaatsen.dat" and its four operations: open-or-create, Load, Save, Close.
 #pragma once
 
+#include "place_store/in_use_mark.h"
 #include "place_store/place_table.h"
 #include "platform/record_file.h"
 
@@ -17,6 +18,9 @@ public:
 
     // At window creation: opens the existing file, or creates it holding the empty table when
     // there is none. A file that exists but cannot be opened is reported and left untouched.
+    // Once the file is there, it is marked as in use (shared) for as long as this object lives,
+    // so that the place tool does not replace it under a running game; a mark that cannot be
+    // taken changes nothing else.
     void OpenOrCreate(PlaceTable& table);
 
     // Reopens the file and reads the one record straight into `table`; raises on failure.
@@ -31,6 +35,11 @@ public:
 
     bool IsOpen() const { return m_file.IsOpen(); }
 
+    // True while the file is marked as in use by this program.
+    bool MarkedInUse() const { return m_inUse.Held(); }
+
 private:
+    std::string m_name;
     RecordFile m_file;
+    InUseMark m_inUse;
 };

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // An open file: a descriptor on POSIX, a HANDLE on Windows; kNoFile is neither.
 using FileHandle = std::intptr_t;
@@ -35,7 +36,8 @@ enum class FileLock { Shared, Exclusive };
 
 struct SystemCalls {
     // Opens `path` (UTF-8); a new file gets `mode` less the umask on POSIX. Every open lets other
-    // processes read and write the file at the same time. kNoFile on failure.
+    // processes read and write the file at the same time, and one for reading alone also lets
+    // them rename or remove it (Windows asks for that; POSIX always lets them). kNoFile on failure.
     FileHandle (*Open)(const char* path, FileAccess access, FileCreation creation, unsigned mode);
     // A transfer at an offset: the bytes moved (0 at the end of the file), or -1.
     std::int64_t (*ReadAt)(FileHandle file, void* buffer, std::size_t count, std::uint64_t offset);
@@ -51,10 +53,21 @@ struct SystemCalls {
     bool (*Rename)(const char* from, const char* to);
     bool (*Remove)(const char* path);
     bool (*SyncFolder)(const char* path); // the folder's entries on the device; nothing on Windows
-    // Marks the file as in use, without waiting: false when another process holds a lock that
-    // this one conflicts with. The mark is advisory: reads and writes of the file never meet it.
+    // Marks the file as in use, without waiting: false when another holder (another process, or
+    // another open of the file) has a lock that this one conflicts with. The mark is advisory:
+    // reads and writes of the file never meet it.
     bool (*Lock)(FileHandle file, FileLock lock);
+    // Makes the folder `path` (POSIX: mode 0777 less the umask); fails when something is there.
+    bool (*MakeFolder)(const char* path);
+    bool (*RemoveFolder)(const char* path); // only an empty one
+    // The names in the folder `path`, without "." and "..", in no particular order.
+    bool (*ListFolder)(const char* path, std::vector<std::string>* names);
 };
+
+// The character that joins a folder and a name in this system's paths, and whether a character
+// separates them ('/' on POSIX; '\\' and '/' on Windows).
+extern const char kFolderSeparator;
+bool IsFolderSeparator(char character);
 
 // The real calls of this system.
 const SystemCalls& SystemCallsOfTheSystem();

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The seam's calls on POSIX: descriptors, pread and pwrite, fdatasync, rename, flock.
+// The seam's calls on POSIX: descriptors, pread and pwrite, fdatasync, rename, flock, mkdir,
+// rmdir and readdir.
 #include "platform/system_calls.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -97,7 +100,30 @@ bool Lock(FileHandle file, FileLock lock)
     return ::flock(Descriptor(file), (lock == FileLock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
 }
 
-const SystemCalls kPosix{Open, ReadAt, WriteAt, SyncData, Close, Read, Stat, StatPath, SetMode, Rename, Remove, SyncFolder, Lock};
+bool MakeFolder(const char* path) { return ::mkdir(path, 0777) == 0; }
+
+bool RemoveFolder(const char* path) { return ::rmdir(path) == 0; }
+
+bool ListFolder(const char* path, std::vector<std::string>* names)
+{
+    DIR* folder = ::opendir(path);
+    if (!folder)
+        return false;
+    names->clear();
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names->push_back(entry->d_name);
+        errno = 0;
+    }
+    const int error = errno; // readdir's end and its failure look alike but for errno
+    ::closedir(folder);
+    errno = error;
+    return error == 0;
+}
+
+const SystemCalls kPosix{Open, ReadAt, WriteAt, SyncData, Close, Read, Stat, StatPath, SetMode, Rename, Remove,
+                         SyncFolder, Lock, MakeFolder, RemoveFolder, ListFolder};
 
 } // namespace
 
@@ -114,3 +140,6 @@ std::string ResolvedPath(const std::string& path)
 }
 
 unsigned long ProcessNumber() { return static_cast<unsigned long>(::getpid()); }
+
+const char kFolderSeparator = '/';
+bool IsFolderSeparator(char character) { return character == '/'; }

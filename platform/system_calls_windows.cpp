@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seam's calls on Windows: handles from CreateFileW with no sharing denied, ReadFile and
-// WriteFile at offsets, FlushFileBuffers, MoveFileExW written through, LockFileEx.
+// WriteFile at offsets, FlushFileBuffers, ReplaceFileW and MoveFileExW, LockFileEx, and the
+// folder calls.
 #include "platform/system_calls.h"
 
 #include "platform/wide_text.h"
@@ -30,8 +31,12 @@ FileHandle Open(const char* path, FileAccess access, FileCreation creation, unsi
     // as a folder's; the file's own attributes stay as they are (CREATE_ALWAYS keeps hidden
     // and system ones only when asked to, so none is asked for).
     const DWORD flags = access == FileAccess::Read ? FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS : FILE_ATTRIBUTE_NORMAL;
-    const HANDLE file = ::CreateFileW(WideText(path).c_str(), wanted, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      disposition, flags, nullptr);
+    // A handle that only reads lets the file be renamed or replaced meanwhile, as POSIX does: the
+    // place tool replaces a list while it holds its mark on it (Lock) through such a handle.
+    const DWORD sharing =
+        FILE_SHARE_READ | FILE_SHARE_WRITE | (access == FileAccess::Read ? FILE_SHARE_DELETE : DWORD(0));
+    const HANDLE file =
+        ::CreateFileW(WideText(path).c_str(), wanted, sharing, nullptr, disposition, flags, nullptr);
     return file == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(file);
 }
 
@@ -104,13 +109,43 @@ bool StatPath(const char* path, FileFacts* facts)
 // Windows keeps no permission bits: a moved file keeps the security it was made with.
 bool SetMode(FileHandle, unsigned) { return true; }
 
-// One move replaces the old name with the new file, written through before it returns.
-// ReplaceFileW, which would also carry the old file's attributes over, is no single step: it may
-// leave a file of its own behind when it fails, as Wine's does when another program holds the old
-// file, and Wine's refuses a bare name in the current folder.
+// The full name of `path`: Wine's ReplaceFileW fails with ERROR_DIRECTORY on a name without a
+// backslash ("plaatsen.dat", "./plaatsen.dat"), and a full name is what Windows makes of it anyway.
+std::wstring FullPath(const char* path)
+{
+    const std::wstring wide = WideText(path);
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    const DWORD length = size ? ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr) : 0;
+    if (length == 0 || length >= size)
+        return wide;
+    full.resize(length);
+    return full;
+}
+
+// ReplaceFileW puts the new file in the old one's place even where a handle that shares deleting
+// is open on the old one (the tool holds one for its mark), which a move cannot. The old file goes
+// to a name of the caller's, beside the new one, and then away: Wine's ReplaceFileW, left to pick
+// that name itself, leaves a file behind when it fails. Where there is no old file, a move written
+// through does it; where the swap stopped half way, the old file is put back.
 bool Rename(const char* from, const char* to)
 {
-    return ::MoveFileExW(WideText(from).c_str(), WideText(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const std::wstring source = FullPath(from);
+    const std::wstring target = FullPath(to);
+    const std::wstring displaced = source + L".oud";
+    if (::ReplaceFileW(target.c_str(), source.c_str(), displaced.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                       nullptr)) {
+        ::DeleteFileW(displaced.c_str());
+        return true;
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND)
+        return ::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
+        ::MoveFileExW(displaced.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    ::DeleteFileW(displaced.c_str()); // where the swap left one
+    ::SetLastError(error);
+    return false;
 }
 
 bool Remove(const char* path) { return ::DeleteFileW(WideText(path).c_str()); }
@@ -127,7 +162,30 @@ bool Lock(FileHandle file, FileLock lock)
     return ::LockFileEx(Handle(file), flags, 0, 1, 0, &at);
 }
 
-const SystemCalls kWindows{Open, ReadAt, WriteAt, SyncData, Close, Read, Stat, StatPath, SetMode, Rename, Remove, SyncFolder, Lock};
+bool MakeFolder(const char* path) { return ::CreateDirectoryW(WideText(path).c_str(), nullptr); }
+
+bool RemoveFolder(const char* path) { return ::RemoveDirectoryW(WideText(path).c_str()); }
+
+bool ListFolder(const char* path, std::vector<std::string>* names)
+{
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((WideText(path) + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    names->clear();
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names->push_back(NarrowText(name));
+    } while (::FindNextFileW(search, &found));
+    const DWORD error = ::GetLastError();
+    ::FindClose(search);
+    ::SetLastError(error);
+    return error == ERROR_NO_MORE_FILES;
+}
+
+const SystemCalls kWindows{Open, ReadAt, WriteAt, SyncData, Close, Read, Stat, StatPath, SetMode, Rename, Remove,
+                           SyncFolder, Lock, MakeFolder, RemoveFolder, ListFolder};
 
 } // namespace
 
@@ -140,3 +198,6 @@ bool IsInterruption(int) { return false; }
 std::string ResolvedPath(const std::string& path) { return path; }
 
 unsigned long ProcessNumber() { return ::GetCurrentProcessId(); }
+
+const char kFolderSeparator = '\\';
+bool IsFolderSeparator(char character) { return character == '\\' || character == '/'; }

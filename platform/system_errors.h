@@ -18,6 +18,7 @@ enum class SystemErrorKind {
     DiskFull,         // no space, or the quota is used up
     Exists,           // a file is already there
     InUse,            // another process holds the file or a lock on it
+    NoLocks,          // the file system keeps no locks (some network folders)
     Other,
 };
 

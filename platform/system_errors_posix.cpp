@@ -24,6 +24,8 @@ SystemErrorKind KindOfSystemError(int error)
     case EDQUOT: return SystemErrorKind::DiskFull;
     case EEXIST: return SystemErrorKind::Exists;
     case EWOULDBLOCK: return SystemErrorKind::InUse;
+    case ENOLCK:
+    case EOPNOTSUPP: return SystemErrorKind::NoLocks;
     default: return SystemErrorKind::Other;
     }
 }

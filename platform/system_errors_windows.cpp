@@ -26,6 +26,7 @@ SystemErrorKind KindOfSystemError(int error)
     case ERROR_ALREADY_EXISTS: return SystemErrorKind::Exists;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: return SystemErrorKind::InUse;
+    case ERROR_NOT_SUPPORTED: return SystemErrorKind::NoLocks;
     default: return SystemErrorKind::Other;
     }
 }

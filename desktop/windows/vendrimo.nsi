@@ -4,7 +4,9 @@
 ; into %LOCALAPPDATA%\Programs\Vendrimo, with the Start-menu entry "Vendrimo" and an uninstaller.
 ; The game plays in the player's folder %LOCALAPPDATA%\Vendrimo, which gets the starter files only
 ; where they are absent; installing again replaces the programs and keeps the lists, and the
-; uninstaller leaves the player's folder alone.
+; uninstaller leaves the player's folder alone, with the lists of lijsten\. It removes the
+; Start-menu shortcuts "Vendrimo – NAAM" that vendrimo-plaatsen snelkoppeling made for them,
+; which would start a game no longer there.
 ; makensis -DVERSION=1.0.0 -DSTAGE=FOLDER -DOUTFILE=SETUP.exe -DICON=vendrimo.ico vendrimo.nsi
 ; (scripts/windows), where FOLDER holds the programs, their run time and the starter files.
 ; The programs are 64-bit ones, and so is the installer: it runs where they run.
@@ -80,6 +82,7 @@ SectionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\Vendrimo.lnk"
+  Delete "$SMPROGRAMS\Vendrimo – *.lnk"
   RMDir /r "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; The player's folder, with the lists, stays.

@@ -57,13 +57,15 @@ enum class Handler { CreateMissing, CreateExisting, Activate, Klaar, Stoppen, Cl
 
 // The calls each handler makes when nothing fails, in order. Load and Save close the file that
 // is open before they open it again. "KLAAR" first reads its map picture whole; of those reads
-// the first two are swept, and MapReads() counts them all.
+// the first two are swept, and MapReads() counts them all. Creation ends with the mark that
+// tells the place tool the file is in use: an open of its own and the lock.
 std::vector<Step> CallsOf(Handler handler)
 {
     using enum Call;
     switch (handler) {
-    case Handler::CreateMissing: return {{Open, 1}, {Open, 2}, {WriteAt, 1}, {WriteAt, 2}, {WriteAt, 3}, {Close, 1}};
-    case Handler::CreateExisting: return {{Open, 1}};
+    case Handler::CreateMissing:
+        return {{Open, 1}, {Open, 2}, {WriteAt, 1}, {WriteAt, 2}, {WriteAt, 3}, {Close, 1}, {Open, 3}, {Lock, 1}};
+    case Handler::CreateExisting: return {{Open, 1}, {Open, 2}, {Lock, 1}};
     case Handler::Activate: return {{Close, 1}, {Open, 1}, {ReadAt, 1}, {ReadAt, 2}, {ReadAt, 3}};
     case Handler::Klaar:
         return {{Open, 1},    {Stat, 1},  {Read, 1},  {Read, 2},   {Close, 1},   {Close, 2},
@@ -83,8 +85,9 @@ const char* NameOf(Handler handler)
 
 const char* NameOf(Call call)
 {
-    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close", "SyncData", "Read", "Stat",
-                           "StatPath", "SetMode", "Rename", "Remove", "SyncFolder", "Lock"};
+    const char* names[] = {"Open", "ReadAt", "WriteAt", "Close", "SyncData", "Read", "Stat", "StatPath",
+                           "SetMode", "Rename", "Remove", "SyncFolder", "Lock", "MakeFolder", "RemoveFolder",
+                           "ListFolder"};
     return names[static_cast<int>(call)];
 }
 
@@ -175,7 +178,15 @@ const std::vector<std::string> kUnsortedItems = {"ZWOLLE", "ASSEN", "DEN HAAG"};
 const std::vector<std::string> kSortedItems = {"ASSEN", "DEN HAAG", "ZWOLLE"};
 
 // FormCreate with its fault, then the first activation without one.
-class StartUpSweep : public FaultSweep {};
+class StartUpSweep : public FaultSweep {
+protected:
+    // The steps of the in-use mark, whose failure changes nothing the player sees or the file holds.
+    bool IsMarkStep() const
+    {
+        const bool missing = GetParam().handler == Handler::CreateMissing;
+        return Is(Call::Lock) || Is(Call::Open, missing ? 3 : 2);
+    }
+};
 
 TEST_P(StartUpSweep, CreationStopsAtTheFailedStepAndActivationStillRuns)
 {
@@ -192,11 +203,14 @@ TEST_P(StartUpSweep, CreationStopsAtTheFailedStepAndActivationStillRuns)
     std::vector<std::string> errors = {Text()};
     if (notThere)
         errors = missing ? std::vector<std::string>{} : std::vector<std::string>{IoErrorText(kPlantedExists) + "."};
+    if (IsMarkStep())
+        errors = {};
+    EXPECT_EQ(Form().PlaceFileMarkedInUse(), errors.empty() && !IsMarkStep()) << "the file is marked once it is there";
     EXPECT_EQ(m_errors.Texts(), errors);
     EXPECT_EQ(TableBytes(), Bytes(kRecord, 0));
 
     std::optional<Bytes> file = missing ? std::optional(Bytes(kRecord, 0)) : stored;
-    if (missing && Is(Call::Open) && !notThere)
+    if (missing && Is(Call::Open) && !notThere && !IsMarkStep())
         file = std::nullopt;
     if (Is(Call::WriteAt))
         file = Bytes(MovedBefore(GetParam().step.nth), 0);

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -90,6 +91,20 @@ protected:
     std::mt19937 m_random;
     int m_menus = 0;
     int m_menuChoices = 0;
+    // The place file, read after every event through one stream opened once: under Wine each
+    // close of a file that a lock is held on keeps a descriptor in Wine's server until the lock
+    // goes, and the window holds its in-use mark on the list for its whole life, so ten
+    // thousand opens would use them all up.
+    std::ifstream m_placeFile;
+
+    std::vector<unsigned char> PlaceFileBytes()
+    {
+        if (!m_placeFile.is_open())
+            m_placeFile.open(m_folder.Path("plaatsen.dat"), std::ios::binary);
+        m_placeFile.clear();
+        m_placeFile.seekg(0);
+        return {std::istreambuf_iterator<char>(m_placeFile), std::istreambuf_iterator<char>()};
+    }
 
     // A right press on an edit field opens its context menu, which waits for the user: the user
     // then picks one of its entries or dismisses it.
@@ -348,7 +363,7 @@ protected:
         for (int k = 0; k < 200; ++k)
             if (table.PlaceName[k].bytes[0] > 15)
                 return "name length byte of place " + std::to_string(k + 1);
-        const std::vector<unsigned char> file = m_folder.Read("plaatsen.dat");
+        const std::vector<unsigned char> file = PlaceFileBytes();
         if (file.size() != sizeof(PlaceTable))
             return "file of " + std::to_string(file.size()) + " bytes";
         const PlaceTable stored = TableFromBytes(file);
@@ -494,7 +509,7 @@ TEST_F(Soak, ARestlessUserBreaksNoInvariant)
 
     std::map<std::string, int> eventsByKind;
     std::deque<std::string> recent; // the last events, to tell what led to a failure
-    std::vector<unsigned char> file = m_folder.Read("plaatsen.dat");
+    std::vector<unsigned char> file = PlaceFileBytes();
     const auto started = std::chrono::steady_clock::now();
     int klaarSaves = 0;
     std::map<std::string, int> reached;
@@ -521,7 +536,7 @@ TEST_F(Soak, ARestlessUserBreaksNoInvariant)
                 history += "\n  " + event;
             FAIL() << broken << " after event " << k << ", seed " << seed << "; the last events:" << history;
         }
-        const auto now = m_folder.Read("plaatsen.dat");
+        const auto now = PlaceFileBytes();
         klaarSaves += now != file;
         file = now;
         // How far the stream got into the game, counted as each state begins.

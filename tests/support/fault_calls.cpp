@@ -99,9 +99,16 @@ bool FakeRename(const char* from, const char* to) { return !Planned(Call::Rename
 bool FakeRemove(const char* path) { return !Planned(Call::Remove) && Real().Remove(path); }
 bool FakeSyncFolder(const char* path) { return !Planned(Call::SyncFolder) && Real().SyncFolder(path); }
 bool FakeLock(FileHandle file, FileLock lock) { return !Planned(Call::Lock) && Real().Lock(file, lock); }
+bool FakeMakeFolder(const char* path) { return !Planned(Call::MakeFolder) && Real().MakeFolder(path); }
+bool FakeRemoveFolder(const char* path) { return !Planned(Call::RemoveFolder) && Real().RemoveFolder(path); }
+bool FakeListFolder(const char* path, std::vector<std::string>* names)
+{
+    return !Planned(Call::ListFolder) && Real().ListFolder(path, names);
+}
 
 const SystemCalls kFakes{FakeOpen,     FakeReadAt,  FakeWriteAt, FakeSyncData, FakeClose,      FakeRead, FakeStat,
-                         FakeStatPath, FakeSetMode, FakeRename,  FakeRemove,   FakeSyncFolder, FakeLock};
+                         FakeStatPath, FakeSetMode, FakeRename,  FakeRemove,   FakeSyncFolder, FakeLock, FakeMakeFolder,
+                         FakeRemoveFolder, FakeListFolder};
 
 } // namespace
 

@@ -9,8 +9,11 @@
 #include <memory>
 #include <vector>
 
-enum class Call { Open, ReadAt, WriteAt, Close, SyncData, Read, Stat, StatPath, SetMode, Rename, Remove, SyncFolder, Lock };
-inline constexpr int kCallKinds = 13;
+enum class Call {
+    Open, ReadAt, WriteAt, Close, SyncData, Read, Stat, StatPath, SetMode, Rename, Remove, SyncFolder, Lock,
+    MakeFolder, RemoveFolder, ListFolder,
+};
+inline constexpr int kCallKinds = 16;
 
 struct Fault {
     Call call = Call::Open;

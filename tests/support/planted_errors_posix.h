@@ -13,4 +13,6 @@ inline constexpr int kPlantedExists = EEXIST;
 inline constexpr int kPlantedIoError = EIO;       // 5, which the table also has as a code of its own
 inline constexpr int kPlantedUnknown = EOVERFLOW; // one the table has no row for
 inline constexpr int kPlantedInterruption = EINTR;
+inline constexpr int kPlantedNoLocks = ENOLCK;   // a file system that keeps no locks
+inline constexpr int kPlantedLockHeld = EWOULDBLOCK;
 inline constexpr bool kCallsCanBeInterrupted = true;

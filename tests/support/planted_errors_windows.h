@@ -11,4 +11,6 @@ inline constexpr int kPlantedExists = 80;          // ERROR_FILE_EXISTS
 inline constexpr int kPlantedIoError = 1117;       // ERROR_IO_DEVICE
 inline constexpr int kPlantedUnknown = 32;         // ERROR_SHARING_VIOLATION: another process holds the file
 inline constexpr int kPlantedInterruption = 0;     // Windows calls are never interrupted
+inline constexpr int kPlantedNoLocks = 50;         // ERROR_NOT_SUPPORTED: a file system that keeps no locks
+inline constexpr int kPlantedLockHeld = 33;        // ERROR_LOCK_VIOLATION
 inline constexpr bool kCallsCanBeInterrupted = false;

@@ -4,6 +4,7 @@
 #include "tests/support/bmp_reader.h"
 #include "tests/support/place_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/list_fixture.h"
 #include "tests/tools/tool_run.h"
 
 #include <filesystem>
@@ -32,16 +33,17 @@ TEST(EditorMaps, TheStarterListGivesTheCommittedMapsByteForByte)
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(folder.Read("kaartnedplaatsen.bmp"), FileBytes(VENDRIMO_ASSETS_DIR "/kaartnedplaatsen.bmp"));
     EXPECT_EQ(folder.Read("kaartnedzonderplaatsen.bmp"), FileBytes(VENDRIMO_ASSETS_DIR "/kaartnedzonderplaatsen.bmp"));
-    EXPECT_EQ(folder.Read("kaartnedplaatsen.bmp.vorige"), (std::vector<unsigned char>{'B', 'M'}));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kaartnedplaatsen.bmp", "kaartnedplaatsen.bmp.vorige",
-                                                        "kaartnedzonderplaatsen.bmp", "plaatsen.dat"}));
+    const std::string kept = OnlyKeptCopy(folder, "kaartnedplaatsen.bmp");
+    EXPECT_EQ(folder.Read(kept), (std::vector<unsigned char>{'B', 'M'}));
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"kaartnedplaatsen.bmp", kept, "kaartnedzonderplaatsen.bmp", "plaatsen.dat"}));
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
               "\"" + folder.Path("kaartnedplaatsen.bmp") + "\" geschreven: 147 markeringen");
     EXPECT_NE(run.out.find("het spel zelf markeert dezelfde\nplaatsen op zijn eigen kaart"), std::string::npos);
     // Run again, nothing changes, and the copy kept the first time stays.
     const ToolRun again = RunTool({"maps", "--bestand", folder.Path("plaatsen.dat")});
     EXPECT_NE(again.out.find("kaartnedplaatsen.bmp\" was al zo"), std::string::npos) << again.out;
-    EXPECT_EQ(folder.Read("kaartnedplaatsen.bmp.vorige"), (std::vector<unsigned char>{'B', 'M'}));
+    EXPECT_EQ(folder.Read(OnlyKeptCopy(folder, "kaartnedplaatsen.bmp")), (std::vector<unsigned char>{'B', 'M'}));
 }
 
 TEST(EditorMaps, AMarkLiesWhereTheMarkerIsTakenBackThroughTheStretchAndIsClippedAtTheEdge)

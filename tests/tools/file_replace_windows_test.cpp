@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's replacement on Windows: a file another program holds without sharing it is left
-// whole with no new file beside it, and a bare name in the current folder is replaced.
+// whole with no new file beside it, a bare name in the current folder is replaced, and a path
+// written with backslashes, as a Windows user types it, is split where Windows splits it.
 #include "tools/place_tool/file_access.h"
 
 #include "platform/wide_text.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/list_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <windows.h>
 #undef ReplaceFile // Windows' own name for ReplaceFileA, not the tool's
@@ -39,4 +42,20 @@ TEST(FileReplace, ABareNameIsReplacedInTheCurrentFolder)
     EXPECT_EQ(ReplaceFile("plaatsen.dat", "nieuw"), "");
     EXPECT_EQ(folder.Read("plaatsen.dat"), Bytes("nieuw"));
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"plaatsen.dat"});
+}
+
+TEST(FileReplace, APathWithBackslashesIsReplacedInItsOwnFolder)
+{
+    EXPECT_EQ(FolderOf("C:\\lijsten\\groep7\\plaatsen.dat"), "C:\\lijsten\\groep7");
+    EXPECT_EQ(FolderOf("C:/lijsten\\plaatsen.dat"), "C:/lijsten");
+    EXPECT_EQ(PathBeside("C:\\lijsten\\plaatsen.dat", "kaartnedplaatsen.bmp"), "C:\\lijsten\\kaartnedplaatsen.bmp");
+    TempFolder folder;
+    std::string path = folder.Path("plaatsen.dat");
+    std::replace(path.begin(), path.end(), '/', '\\');
+    folder.Write("plaatsen.dat", {'o', 'u', 'd'});
+    const KeptReplacement written = ReplaceFileKeepingOld(path, "nieuw");
+    EXPECT_EQ(written.failure, "");
+    EXPECT_EQ(folder.Read("plaatsen.dat"), (std::vector<unsigned char>{'n', 'i', 'e', 'u', 'w'}));
+    EXPECT_EQ(folder.Read(OnlyKeptCopy(folder, "plaatsen.dat")), (std::vector<unsigned char>{'o', 'u', 'd'}));
+    EXPECT_EQ(written.keptAs.rfind(path.substr(0, path.size() - 12), 0), 0u) << written.keptAs;
 }

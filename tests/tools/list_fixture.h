@@ -7,6 +7,8 @@
 #include "tests/support/temp_folder.h"
 #include "tests/tools/tool_run.h"
 
+#include <gtest/gtest.h>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,26 @@ inline std::vector<Listed> PlacesInPlay(const std::vector<unsigned char>& bytes)
     for (int place = 1; place <= table.PlaceCount; ++place)
         places.push_back({PlaceNameText(table, place), MarkerLeftOf(table, place), MarkerTopOf(table, place)});
     return places;
+}
+
+// The dated copies kept of `file` in the folder, by name: `file`.vorige-YYYY-MM-DD-HH.MM.SS, with
+// "-N" after the second and later copies of one second.
+inline std::vector<std::string> KeptCopiesIn(const TempFolder& folder, const std::string& file)
+{
+    const std::regex dated(R"(\.vorige-\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d(-[1-9]\d*)?)");
+    std::vector<std::string> kept;
+    for (const std::string& name : folder.Names())
+        if (name.rfind(file, 0) == 0 && std::regex_match(name.substr(file.size()), dated))
+            kept.push_back(name);
+    return kept;
+}
+
+// The one copy kept of `file`; fails the test when there is none or more.
+inline std::string OnlyKeptCopy(const TempFolder& folder, const std::string& file)
+{
+    const std::vector<std::string> kept = KeptCopiesIn(folder, file);
+    EXPECT_EQ(kept.size(), 1u) << testing::PrintToString(folder.Names());
+    return kept.empty() ? file + ".vorige-?" : kept[0];
 }
 
 // Imports `bytes` as lijst.txt over kOldList in plaatsen.dat.

@@ -25,14 +25,13 @@ TEST(ListFromNames, APlainFileOfNamesTakesGameNamesAndMarkersFromTheGazetteer)
     EXPECT_EQ(PlacesInPlay(folder.Read("plaatsen.dat")),
               (std::vector<Listed>{{"DEN BOSCH", 712, 461}, {"OUD BEIJERLAND", 576, 430}, {"S GRAVENZANDE", 540, 386},
                                    {"ZWOLLE", 831, 263}}));
-    EXPECT_EQ(folder.Read("plaatsen.dat.vorige"), kOldList);
-    EXPECT_NE(run.out.find("de lijst die er stond, is bewaard als \"" + folder.Path("plaatsen.dat.vorige") + "\"\n"),
-              std::string::npos);
+    const std::string kept = OnlyKeptCopy(folder, "plaatsen.dat");
+    EXPECT_EQ(folder.Read(kept), kOldList);
+    EXPECT_NE(run.out.find("de lijst die er stond, is bewaard als \"" + folder.Path(kept) + "\"\n"), std::string::npos);
     EXPECT_NE(run.out.find("regel 1: \"Den Bosch\" is DEN BOSCH ('s-Hertogenbosch, Noord-Brabant, 134.520 inwoners, "
                            "id 2747351)\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("schrijft bij \"KLAAR\" in zijn editor zijn eigen\n"), std::string::npos);
 }
 
 TEST(ListFromNames, AnUnknownOrAmbiguousNameIsRefusedWithItsCandidatesAndNothingIsWritten)
@@ -130,7 +129,7 @@ TEST(ListFromNames, MakeTakesTheBiggestPlacesOfAProvinceWithoutCoveredMarkersOrN
     EXPECT_NE(run.out.find("  DUIVEN (Duiven, Gelderland, 25.469 inwoners, id 2756507): de markering bedekt die van "
                            "ZEVENAAR\n"),
               std::string::npos);
-    EXPECT_EQ(folder.Read("plaatsen.dat.vorige"), kOldList);
+    EXPECT_EQ(folder.Read(OnlyKeptCopy(folder, "plaatsen.dat")), kOldList);
     // Without --aantal: as many as fit; --minimaal keeps the small ones out.
     const ToolRun all = RunTool({"make", "--minimaal", "50000", "--bestand", folder.Path("plaatsen.dat")});
     ASSERT_EQ(all.status, 0) << all.errors;
@@ -171,9 +170,10 @@ TEST(ListFromNames, AFolderInPlaceOfTheListOrAMissingFolderIsReportedAndADamaged
     // A damaged list is no reason to refuse a new one, and is kept byte for byte.
     folder.Write("kapot.dat", {1, 2, 3});
     ASSERT_EQ(RunTool({"make", "--provincie", "Zeeland", "--bestand", folder.Path("kapot.dat")}).status, 0);
-    EXPECT_EQ(folder.Read("kapot.dat.vorige"), (std::vector<unsigned char>{1, 2, 3}));
+    const std::string kept = OnlyKeptCopy(folder, "kapot.dat");
+    EXPECT_EQ(folder.Read(kept), (std::vector<unsigned char>{1, 2, 3}));
     std::filesystem::remove(folder.Path("kapot.dat"));
-    std::filesystem::remove(folder.Path("kapot.dat.vorige"));
+    std::filesystem::remove(folder.Path(kept));
     // A folder where the list should be: it cannot be read, so it is not replaced.
     std::filesystem::create_directory(folder.Path("plaatsen.dat"));
     const ToolRun run = RunTool({"make", "--provincie", "Utrecht", "--bestand", folder.Path("plaatsen.dat")});
@@ -207,9 +207,11 @@ TEST(ListFromNames, AFolderThatCannotBeWrittenOrAListThatCannotBeReadIsReportedA
         const ToolRun import = RunTool({"import", folder.Path("lijst.txt"), "--bestand", list});
         return std::to_string(make.status) + " " + make.errors + std::to_string(import.status) + " " + import.errors;
     });
+    // The copy of the old list is the first file written, and its name holds the time.
     const std::string denied = "vendrimo-plaatsen: kan geen nieuw bestand naast \"" + list +
-                               ".vorige\" maken: geen toegang\n";
-    EXPECT_EQ(unwritable, "2 " + denied + "2 " + denied);
+                               ".vorige-(time)\" maken: geen toegang\n";
+    EXPECT_EQ(std::regex_replace(unwritable, std::regex(R"(\.vorige-[0-9.-]+")"), ".vorige-(time)\""),
+              "2 " + denied + "2 " + denied);
     fs::permissions(folder.Path(), fs::perms::all);
     fs::permissions(list, fs::perms::none);
     const std::string unreadable = RunInChild(ChildUser::Nobody, [&] {

@@ -12,11 +12,6 @@
 
 namespace {
 
-// What import and make say after every list they write.
-const std::string kRunningGameWarning =
-    "let op: een spel dat nu in deze map draait, schrijft bij \"KLAAR\" in zijn editor zijn eigen\n"
-    "lijst over deze heen; sluit het en start het opnieuw om de nieuwe lijst te spelen\n";
-
 // "ÉDE" in Windows-1252: a name with an accented capital.
 const std::string kEde = "\xC9\x44\x45";
 
@@ -163,8 +158,7 @@ TEST(PlaceImport, ExportThenImportGivesBackTheSamePlaces)
             "let op: plaats 4 \"’S-GRAVENHAGE\": \"’\", \"-\" staan op geen toets, dus de naam is niet te raden\n"
             "let op: plaats 5 \"ÉDE\": \"É\" staat op geen toets, dus de naam is niet te raden\n"
             "let op: plaats 7 \"ÉMMELOORD, \"N\"\" (buiten spel): \"É\", \",\", \"\"\" staan op geen toets, dus de "
-            "naam is niet te raden\n" +
-            kRunningGameWarning);
+            "naam is niet te raden\n");
     MarkerLeftOf(original, 12) = 0;
     ExpectSamePlaces(TableFromBytes(folder.Read("nieuw.dat")), original);
 }

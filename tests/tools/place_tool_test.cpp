@@ -8,12 +8,13 @@
 #include "tests/support/planted_errors.h"
 #include "tests/support/place_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/list_fixture.h"
 #include "tests/tools/tool_run.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace {
 
@@ -52,7 +53,8 @@ TEST(PlaceTool, WrongUseAndUnreadableFilesExitWithTwo)
         std::vector<std::string> arguments;
         std::string message;
     } cases[] = {
-        {{}, "geef een opdracht: list, check, export, import, worksheet, search, make of maps" + hint},
+        {{}, "geef een opdracht: list, check, export, import, worksheet, search, make, maps, terug, lijsten of "
+             "snelkoppeling" + hint},
         {{"lijst"}, "onbekende opdracht \"lijst\"" + hint},
         {{"import"}, "verkeerd aantal argumenten voor \"import\"" + hint},
         {{"list", "extra"}, "verkeerd aantal argumenten voor \"list\"" + hint},
@@ -72,7 +74,7 @@ TEST(PlaceTool, WrongUseAndUnreadableFilesExitWithTwo)
     }
     const ToolRun help = RunTool({"check", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.substr(0, 52), "Gebruik: vendrimo-plaatsen [--bestand PAD] OPDRACHT ");
+    EXPECT_EQ(help.out.substr(0, 66), "Gebruik: vendrimo-plaatsen [--bestand PAD | --lijst NAAM] OPDRACHT");
 }
 
 TEST(PlaceTool, ExportWithoutFileWritesToStandardOutput)
@@ -91,34 +93,77 @@ TEST(PlaceTool, FailedWriteLeavesTheOldFileAndNoNewOneBehind)
     folder.Write("plaatsen.dat", old);
     folder.Write("lijst.csv", Bytes("naam,links,boven\nZWOLLE,830,260\n"));
     // The first file written is the copy of the old list, the second the new list; the list and
-    // the old table are read and closed before them.
+    // the old table are read and closed before them, and the mark on the list is closed last.
     const struct {
         Call call;
         int nth;
         std::string failing;
-        std::vector<std::string> after;
     } cases[] = {
-        {Call::WriteAt, 1, "plaatsen.dat.vorige", {"lijst.csv", "plaatsen.dat"}},
-        {Call::Close, 3, "plaatsen.dat.vorige", {"lijst.csv", "plaatsen.dat"}},
-        {Call::WriteAt, 2, "plaatsen.dat", {"lijst.csv", "plaatsen.dat", "plaatsen.dat.vorige"}},
-        {Call::Close, 4, "plaatsen.dat", {"lijst.csv", "plaatsen.dat", "plaatsen.dat.vorige"}},
+        {Call::WriteAt, 1, "plaatsen.dat.vorige-(time)"},
+        {Call::Close, 3, "plaatsen.dat.vorige-(time)"},
+        {Call::WriteAt, 2, "plaatsen.dat"},
+        {Call::Close, 4, "plaatsen.dat"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing + " " + std::to_string(c.nth));
-        std::filesystem::remove(folder.Path("plaatsen.dat.vorige"));
         ScopedFault fault(FaultPlan{{{c.call, c.nth, kPlantedDiskFull}}});
         const ToolRun run = RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")});
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.errors, "vendrimo-plaatsen: kan \"" + folder.Path(c.failing) +
-                                  "\" niet schrijven: de schijf is vol; het oude bestand is onveranderd\n");
+        EXPECT_EQ(std::regex_replace(run.errors, std::regex(R"(\.vorige-[0-9.-]+")"), ".vorige-(time)\""),
+                  "vendrimo-plaatsen: kan \"" + folder.Path(c.failing) +
+                      "\" niet schrijven: de schijf is vol; het oude bestand is onveranderd\n");
         EXPECT_EQ(folder.Read("plaatsen.dat"), old);
-        EXPECT_EQ(folder.Names(), c.after);
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lijst.csv", "plaatsen.dat"}));
     }
     // Writes cut short and interrupted go on until the whole table is there.
     ScopedFault fault(FaultPlan{{}, 1000, kCallsCanBeInterrupted});
     EXPECT_EQ(RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")}).status, 0);
     EXPECT_EQ(folder.Read("plaatsen.dat"), BytesOf(TableOf({{"ZWOLLE", 830, 260}})));
     EXPECT_GE(fault.Calls(Call::WriteAt), 5);
+}
+
+TEST(PlaceTool, AnImportThatFailsAtAnyCallReportsItOrLosesNothing)
+{
+    // Each system call of an import over a list fails in turn. The import then either says so,
+    // with exit status 2 and the folder as it was, or goes on where the failure loses nothing (a
+    // file only read that does not close, the folder's flush) and keeps one copy of the old list.
+    const std::vector<unsigned char> old = BytesOf(TableOf({{"ASSEN", 880, 200}}));
+    const std::vector<unsigned char> next = BytesOf(TableOf({{"ZWOLLE", 830, 260}}));
+    const auto prepare = [&](const TempFolder& folder) {
+        folder.Write("plaatsen.dat", old);
+        folder.Write("lijst.csv", Bytes("naam,links,boven\nZWOLLE,830,260\n"));
+    };
+    int calls[kCallKinds] = {};
+    {
+        TempFolder folder;
+        prepare(folder);
+        ScopedFault fault(FaultPlan{});
+        ASSERT_EQ(RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")}).status, 0);
+        for (int kind = 0; kind < kCallKinds; ++kind)
+            calls[kind] = fault.Calls(Call(kind));
+    }
+    EXPECT_EQ(calls[int(Call::Lock)], 1);
+    for (int kind = 0; kind < kCallKinds; ++kind) {
+        for (int nth = 1; nth <= calls[kind]; ++nth) {
+            SCOPED_TRACE("call kind " + std::to_string(kind) + ", number " + std::to_string(nth));
+            TempFolder folder;
+            prepare(folder);
+            ToolRun run;
+            {
+                ScopedFault fault(FaultPlan{{{Call(kind), nth, kPlantedIoError}}});
+                run = RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")});
+            }
+            if (run.status == 0) {
+                EXPECT_EQ(folder.Read("plaatsen.dat"), next);
+                EXPECT_EQ(folder.Read(OnlyKeptCopy(folder, "plaatsen.dat")), old);
+                continue;
+            }
+            EXPECT_EQ(run.status, 2);
+            EXPECT_NE(run.errors.find("vendrimo-plaatsen: "), std::string::npos);
+            EXPECT_EQ(folder.Read("plaatsen.dat"), old);
+            EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lijst.csv", "plaatsen.dat"}));
+        }
+    }
 }
 
 TEST(PlaceTool, EveryCountThatCanBeOneSaysItInTheSingular)

@@ -6,12 +6,23 @@
 #include "platform/system_calls.h"
 #include "platform/system_errors.h"
 #include "platform/whole_file.h"
+#include "tools/place_tool/kept_copies.h"
 
+#include <ctime>
 #include <utility>
 
 namespace {
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// Where the last separator of a path lies; npos for a bare name.
+std::size_t LastSeparator(const std::string& path)
+{
+    for (std::size_t k = path.size(); k > 0; --k)
+        if (IsFolderSeparator(path[k - 1]))
+            return k - 1;
+    return std::string::npos;
+}
 
 // A failure of the tool's own making with no error number of the system: nothing moved.
 constexpr int kNothingWritten = -1;
@@ -27,10 +38,10 @@ bool IsMissing(int error)
 // none can be made.
 FileHandle CreateBeside(const std::string& path, unsigned mode, std::string& tempPath)
 {
-    const std::string folder = FolderOf(path);
-    const std::string base = path.substr(path.find_last_of('/') + 1);
+    const std::size_t separator = LastSeparator(path);
+    const std::string base = separator == std::string::npos ? path : path.substr(separator + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "/." + base + ".nieuw-" + std::to_string(ProcessNumber()) + "-" + std::to_string(attempt);
+        tempPath = PathBeside(path, "." + base + ".nieuw-" + std::to_string(ProcessNumber()) + "-" + std::to_string(attempt));
         const FileHandle file = ActiveSystemCalls().Open(tempPath.c_str(), FileAccess::Write, FileCreation::CreateNew, mode);
         if (file != kNoFile || KindOfSystemError(LastSystemError()) != SystemErrorKind::Exists)
             return file;
@@ -57,12 +68,47 @@ bool WriteAll(FileHandle file, std::string_view bytes, int& error)
 
 } // namespace
 
+std::string PathBeside(const std::string& path, const std::string& name)
+{
+    const std::size_t separator = LastSeparator(path);
+    return separator == std::string::npos ? name : path.substr(0, separator + 1) + name;
+}
+
 std::string FolderOf(const std::string& path)
 {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
+    const std::size_t separator = LastSeparator(path);
+    if (separator == std::string::npos)
         return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+}
+
+std::string MakeFolders(const std::string& path, bool* madeLast)
+{
+    if (madeLast)
+        *madeLast = false;
+    const SystemCalls& calls = ActiveSystemCalls();
+    FileFacts facts;
+    if (calls.StatPath(path.c_str(), &facts)) {
+        if (facts.folder)
+            return {};
+        return "kan de map " + Quoted(path) + " niet maken: er staat een bestand met die naam";
+    }
+    if (!IsMissing(LastSystemError()))
+        return "kan de map " + Quoted(path) + " niet maken: " + ErrorText(LastSystemError());
+    const std::string above = FolderOf(path);
+    if (above != path && above != ".")
+        if (std::string failure = MakeFolders(above); !failure.empty())
+            return failure;
+    if (!calls.MakeFolder(path.c_str())) {
+        // Another program may have made it meanwhile.
+        const int error = LastSystemError();
+        if (KindOfSystemError(error) == SystemErrorKind::Exists && calls.StatPath(path.c_str(), &facts) && facts.folder)
+            return {};
+        return "kan de map " + Quoted(path) + " niet maken: " + ErrorText(error);
+    }
+    if (madeLast)
+        *madeLast = true;
+    return {};
 }
 
 std::string ErrorText(int error)
@@ -78,6 +124,7 @@ std::string ErrorText(int error)
     case SystemErrorKind::DiskFull: return "de schijf is vol";
     case SystemErrorKind::ReadOnly: return "het bestandssysteem is alleen-lezen";
     case SystemErrorKind::InUse: return "een ander programma gebruikt het";
+    case SystemErrorKind::NoLocks: return "het bestandssysteem kent geen vergrendeling";
     default: return SystemErrorText(error);
     }
 }
@@ -134,18 +181,23 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes)
     return {};
 }
 
-std::string KeptName(const std::string& path) { return path + ".vorige"; }
-
-KeptReplacement ReplaceFileKeepingOld(const std::string& path, std::string_view bytes)
+KeptReplacement ReplaceFileKeepingOld(const std::string& path, std::string_view bytes, const std::string& putBack)
 {
+    const SystemCalls& calls = ActiveSystemCalls();
     KeptReplacement result;
     FileFacts old;
-    const bool exists = ActiveSystemCalls().StatPath(path.c_str(), &old);
+    const bool exists = calls.StatPath(path.c_str(), &old);
     if (!exists && !IsMissing(LastSystemError())) {
         result.failure = "kan " + Quoted(path) + " niet lezen: " + ErrorText(LastSystemError());
         return result;
     }
+    KeptCopies kept; // only a file that is there gets a copy, and so more than there were
     if (exists) {
+        kept = KeptCopiesOf(path);
+        if (!kept.failure.empty()) {
+            result.failure = kept.failure + "; er is niets geschreven";
+            return result;
+        }
         const FileRead previous = ReadWholeFile(path);
         if (!previous.failure.empty()) {
             result.failure = previous.failure + "; er is niets geschreven";
@@ -153,13 +205,27 @@ KeptReplacement ReplaceFileKeepingOld(const std::string& path, std::string_view 
         }
         if (previous.bytes == bytes) {
             result.unchanged = true;
+            if (!putBack.empty()) // the copy holds what the file holds: nothing is lost with it
+                calls.Remove(putBack.c_str());
             return result;
         }
-        result.failure = ReplaceFile(KeptName(path), previous.bytes);
+        const std::string copy = NextKeptName(path, kept.paths, std::time(nullptr));
+        result.failure = ReplaceFile(copy, previous.bytes);
         if (!result.failure.empty())
             return result;
-        result.kept = true;
+        result.keptAs = copy;
+        kept.paths.push_back(copy);
     }
     result.failure = ReplaceFile(path, bytes);
+    if (!result.failure.empty()) {
+        if (!result.keptAs.empty())
+            calls.Remove(std::exchange(result.keptAs, {}).c_str());
+        return result;
+    }
+    if (!putBack.empty() && calls.Remove(putBack.c_str()))
+        std::erase(kept.paths, putBack);
+    // An old copy that cannot be removed costs only its room; the replacement is done.
+    for (std::size_t k = 0; k + kKeptCopies < kept.paths.size(); ++k)
+        calls.Remove(kept.paths[k].c_str());
     return result;
 }

@@ -21,19 +21,29 @@ FileRead ReadWholeFile(const std::string& path);
 std::string ReplaceFile(const std::string& path, std::string_view bytes);
 
 struct KeptReplacement {
-    std::string failure; // empty when done; else why not, in Dutch, with `path` unchanged
-    bool kept = false;   // the old file was copied to `path`.vorige first
+    std::string failure;  // empty when done; else why not, in Dutch, with `path` unchanged
+    std::string keptAs;   // the copy the old file was kept as first (kept_copies.h); empty: none
     bool unchanged = false; // `path` already held these bytes, so nothing was written
 };
 
-// ReplaceFile, after copying the file it replaces to `path`.vorige (replacing the copy made the
-// time before). A file that already holds `bytes` is left alone, and so is its old copy.
-KeptReplacement ReplaceFileKeepingOld(const std::string& path, std::string_view bytes);
+// ReplaceFile, after keeping the file it replaces as a dated copy beside it (kept_copies.h); the
+// oldest copies beyond the latest kKeptCopies are removed once the file is replaced. A file that
+// already holds `bytes` is left alone, and so are its copies. `putBack`, when given, is the copy
+// whose bytes these are: it goes once the file holds them, before the oldest are counted. When
+// the replacement fails, the copy it kept goes too, and the folder is as it was.
+KeptReplacement ReplaceFileKeepingOld(const std::string& path, std::string_view bytes,
+                                      const std::string& putBack = {});
 
-// The name a copy kept by ReplaceFileKeepingOld has.
-std::string KeptName(const std::string& path);
+// Makes the folder `path` and the folders above it that are missing, as `mkdir -p` does. Returns
+// why it failed, in Dutch; empty when the folder is there. `madeLast` tells whether it made
+// `path` itself.
+std::string MakeFolders(const std::string& path, bool* madeLast = nullptr);
 
-// The folder a path lies in: "." for a bare name.
+// The path of the file `name` in the folder of `path`, with the separator `path` has there: a bare
+// name for a bare name.
+std::string PathBeside(const std::string& path, const std::string& name);
+
+// The folder a path lies in: "." for a bare name. Windows' paths may use either separator.
 std::string FolderOf(const std::string& path);
 
 // A system error number in a few Dutch words.

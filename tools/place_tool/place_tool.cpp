@@ -1,200 +1,113 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Parses the command line, reads the place file and runs one subcommand on it.
+// Finds the list a command works on, reads it and runs one subcommand on it.
 #include "tools/place_tool/place_tool.h"
 
+#include "place_store/in_use_mark.h"
 #include "place_store/place_file.h"
+#include "place_store/place_rules.h"
 #include "platform/system_calls.h"
 #include "platform/system_errors.h"
 #include "tools/place_tool/built_in_data.h"
+#include "tools/place_tool/code_page.h"
+#include "tools/place_tool/command_line.h"
 #include "tools/place_tool/counted.h"
 #include "tools/place_tool/editor_maps.h"
 #include "tools/place_tool/file_access.h"
 #include "tools/place_tool/gazetteer.h"
 #include "tools/place_tool/gazetteer_search.h"
+#include "tools/place_tool/help_text.h"
+#include "tools/place_tool/kept_copies.h"
 #include "tools/place_tool/list_making.h"
+#include "tools/place_tool/list_names.h"
+#include "tools/place_tool/menu_shortcut.h"
+#include "tools/place_tool/named_lists.h"
 #include "tools/place_tool/place_check.h"
 #include "tools/place_tool/place_import.h"
 #include "tools/place_tool/place_listing.h"
-#include "place_store/place_rules.h"
+#include "tools/place_tool/player_folder.h"
 #include "tools/place_tool/text_encoding.h"
-#include "tools/place_tool/worksheet_command.h"
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
-#include <map>
+#include <cstdio>
 #include <optional>
 #include <ostream>
 
 namespace {
 
-constexpr const char* kHelp =
-    "Gebruik: vendrimo-plaatsen [--bestand PAD] OPDRACHT [CSV|PDF|TEKST]\n"
-    "\n"
-    "Bekijkt, controleert, exporteert en importeert het plaatsenbestand van Vendrimo, maakt er\n"
-    "een werkblad en de kaarten van de editor bij, en maakt lijsten uit de ingebouwde lijst van\n"
-    "Nederlandse plaatsen (GeoNames).\n"
-    "\n"
-    "Opdrachten:\n"
-    "  list          toont elke plaats: nummer, naam, links, boven, in spel of buiten spel\n"
-    "  check         zoekt namen die niet te raden zijn, dubbele namen, lege regels,\n"
-    "                markeringen buiten de kaart of over elkaar en een verkeerde PlaceCount\n"
-    "  export [CSV]  schrijft de plaatsen als CSV in UTF-8 naar CSV, anders naar het scherm;\n"
-    "                kolommen nummer,naam,links,boven,in_spel\n"
-    "  import CSV    vervangt het plaatsenbestand door de plaatsen uit CSV, op naam gesorteerd;\n"
-    "                een regel met alleen naam (en eventueel provincie of geonames_id), of een\n"
-    "                bestand met een naam per regel, krijgt zijn plek uit de ingebouwde lijst;\n"
-    "                \"Hengelo (Overijssel)\", \"Hengelo, Gelderland\" en \"Nes (Ameland)\" zeggen\n"
-    "                welke plaats; het bestand mag UTF-8, UTF-16 of Windows-1252 zijn; is er een\n"
-    "                regel fout, dan wordt er niets geschreven\n"
-    "  search TEKST  zoekt Nederlandse plaatsen waarvan de naam of een andere naam (Ljouwert,\n"
-    "                Snits) TEKST bevat (hoofdletters, accenten, streepjes en apostroffen tellen\n"
-    "                niet), grootste eerst\n"
-    "  make          schrijft een lijst van de grootste speelbare steden en dorpen, zonder\n"
-    "                markeringen over elkaar en zonder dubbele namen; gemeenten en wijken die\n"
-    "                GeoNames als plaats telt (ZAANSTAD, DE MEERN) komen achteraan\n"
-    "  maps          schrijft in de map van het plaatsenbestand de twee kaarten van de editor:\n"
-    "                kaartnedplaatsen.bmp met een stip bij elke plaats en kaartnedzonderplaatsen.bmp\n"
-    "  worksheet [PDF]\n"
-    "                schrijft een blinde kaart als A4-PDF naar PDF, anders naar de uitvoer:\n"
-    "                de kaart met een genummerde stip bij elke plaats, regels om de namen op\n"
-    "                te schrijven (tot 21 plaatsen onder de kaart, anders op eigen bladen) en\n"
-    "                op een nieuw blad de antwoorden, met de namen van de topografische kaart\n"
-    "                (zoals 's-Hertogenbosch) naast die in het spel (DEN BOSCH)\n"
-    "\n"
-    "Opties:\n"
-    "  --bestand PAD  het plaatsenbestand (standaard: plaatsen.dat in de huidige map)\n"
-    "  --grijs        werkblad in grijstinten, voor een zwart-witprinter\n"
-    "  --zaad N       werkblad met de nummering van zaad N (0 tot 4294967295), zodat het\n"
-    "                 opnieuw te maken is; zonder --zaad wordt er een gekozen\n"
-    "  --aantal N     werkblad met N plaatsen, willekeurig gekozen uit de plaatsen in spel;\n"
-    "                 bij make: N plaatsen (1 tot 200; standaard zoveel als er passen)\n"
-    "  --provincie P  bij search en make: alleen plaatsen in provincie P (bij make ook vaker)\n"
-    "  --minimaal N   bij make: alleen plaatsen met minstens N inwoners\n"
-    "  --ook NAAM     bij make: ook deze plaats, hoe klein ook, vóór alle andere (mag vaker)\n"
-    "  --help         toont deze hulp\n"
-    "\n"
-    "import en make bewaren het plaatsenbestand dat ze vervangen als PAD.vorige, maps de kaarten\n"
-    "als kaartned...bmp.vorige. Sluit het spel eerst: bij \"KLAAR\" in zijn editor schrijft het\n"
-    "zijn eigen lijst over de nieuwe heen.\n"
-    "\n"
-    "Afsluitcode: 0 in orde, 1 problemen gevonden, regels geweigerd, niets gevonden of plaatsen\n"
-    "die niet op een werkblad kunnen, 2 verkeerd gebruik of een bestand dat niet te lezen of te\n"
-    "schrijven is.\n";
+// The commands, and those that make a named list when it is not there yet.
+const std::vector<std::string> kCommands = {"list",   "check", "export", "import", "worksheet",    "search",
+                                            "make",   "maps",  "terug",  "lijsten", "snelkoppeling"};
+const std::vector<std::string> kCommandsThatMakeAList = {"import", "make"};
 
-struct CommandLine {
-    bool help = false;
-    std::string placeFile = kPlaceFileName;
-    std::vector<std::string> words; // the subcommand and its argument
-    WorksheetOptions worksheet;
-    ListRequest list;
-    std::vector<std::string> options; // the options given that belong to some commands only
-    std::string failure;
-};
-
-// The commands each of those options belongs to.
-const std::map<std::string, std::vector<std::string>> kOptionCommands = {
-    {"--grijs", {"worksheet"}},       {"--zaad", {"worksheet"}}, {"--aantal", {"worksheet", "make"}},
-    {"--provincie", {"search", "make"}}, {"--minimaal", {"make"}}, {"--ook", {"make"}},
-};
-
-// A whole number of decimal digits from `low` to `high`; empty otherwise.
-std::optional<std::uint32_t> WholeNumber(const std::string& text, std::uint32_t low, std::uint32_t high)
+bool IsOneOf(const std::string& word, const std::vector<std::string>& words)
 {
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text[0] == '-' || error != std::errc() || stop != end || value < low || value > high)
-        return std::nullopt;
-    return value;
+    return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-// An option's value: the next argument, or what follows "=" in the same one.
-std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, std::size_t& k, const std::string& name)
+// Whether a command takes this many words, itself included.
+bool TakesWords(const std::string& command, std::size_t count)
 {
-    const std::string& argument = arguments[k];
-    if (argument == name)
-        return k + 1 < arguments.size() ? std::optional(arguments[++k]) : std::nullopt;
-    return argument.substr(name.size() + 1);
+    if (command == "export" || command == "worksheet" || command == "snelkoppeling")
+        return count <= 2;
+    if (command == "import")
+        return count == 2;
+    if (command == "search")
+        return count >= 2;
+    return count == 1;
 }
 
-bool IsOption(const std::string& argument, const std::string& name)
+// A name as the user typed it, for a message: control bytes, and every byte of a name that is not
+// UTF-8 beyond ASCII, as \xNN.
+std::string Shown(const std::string& name)
 {
-    return argument == name || argument.rfind(name + "=", 0) == 0;
-}
-
-CommandLine Parse(const std::vector<std::string>& arguments)
-{
-    CommandLine line;
-    for (std::size_t k = 0; k < arguments.size(); ++k) {
-        const std::string& argument = arguments[k];
-        if (argument == "--help" || argument == "-h") {
-            line.help = true;
-        } else if (argument == "--bestand" && k + 1 < arguments.size()) {
-            line.placeFile = arguments[++k];
-        } else if (argument.rfind("--bestand=", 0) == 0) {
-            line.placeFile = argument.substr(10);
-        } else if (argument == "--bestand") {
-            line.failure = "--bestand heeft een pad nodig";
-        } else if (argument == "--grijs") {
-            line.worksheet.grey = true;
-            line.options.push_back("--grijs");
-        } else if (IsOption(argument, "--zaad")) {
-            const auto value = OptionValue(arguments, k, "--zaad");
-            line.worksheet.seed = value ? WholeNumber(*value, 0, UINT32_MAX) : std::nullopt;
-            if (!line.worksheet.seed)
-                line.failure = "--zaad heeft een geheel getal van 0 tot 4294967295 nodig";
-            line.options.push_back("--zaad");
-        } else if (IsOption(argument, "--aantal")) {
-            const auto value = OptionValue(arguments, k, "--aantal");
-            const auto count = value ? WholeNumber(*value, 1, kMaxPlaces) : std::nullopt;
-            if (count)
-                line.worksheet.count = line.list.count = static_cast<int>(*count);
-            else
-                line.failure = "--aantal heeft een getal van 1 tot 200 nodig";
-            line.options.push_back("--aantal");
-        } else if (IsOption(argument, "--provincie")) {
-            const auto value = OptionValue(arguments, k, "--provincie");
-            const auto province = value ? ProvinceNamed(*value) : std::nullopt;
-            if (!value)
-                line.failure = "--provincie heeft een provincie nodig";
-            else if (!province)
-                line.failure = "onbekende provincie \"" + *value + "\"; de provincies zijn " + ProvinceNames();
-            else if (std::find(line.list.provinces.begin(), line.list.provinces.end(), *province) ==
-                     line.list.provinces.end())
-                line.list.provinces.push_back(*province);
-            line.options.push_back("--provincie");
-        } else if (IsOption(argument, "--minimaal")) {
-            const auto value = OptionValue(arguments, k, "--minimaal");
-            const auto minimum = value ? WholeNumber(*value, 0, INT32_MAX) : std::nullopt;
-            if (minimum)
-                line.list.minimum = static_cast<std::int32_t>(*minimum);
-            else
-                line.failure = "--minimaal heeft een aantal inwoners nodig, een geheel getal vanaf 0";
-            line.options.push_back("--minimaal");
-        } else if (IsOption(argument, "--ook")) {
-            const auto value = OptionValue(arguments, k, "--ook");
-            if (value && value->find_first_not_of(" \t") != std::string::npos)
-                line.list.extra.push_back(*value);
-            else
-                line.failure = "--ook heeft de naam van een plaats nodig";
-            line.options.push_back("--ook");
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            line.failure = "onbekende optie \"" + argument + "\"";
+    const bool utf8 = DecodeUtf8(name).has_value();
+    std::string shown;
+    for (const char byte : name) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x20 || value == 0x7F || (!utf8 && value >= 0x80)) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(value));
+            shown += escaped;
         } else {
-            line.words.push_back(argument);
+            shown += byte;
         }
     }
-    if (line.failure.empty() && line.placeFile.empty())
-        line.failure = "--bestand heeft een pad nodig";
-    return line;
+    return shown;
 }
 
 class Tool {
 public:
-    Tool(const CommandLine& line, std::ostream& out, std::ostream& errors) : m_line(line), m_out(out), m_errors(errors)
+    Tool(const CommandLine& line, std::ostream& out, std::ostream& errors)
+        : m_line(line), m_out(out), m_errors(errors), m_list(line.placeFile.empty() ? kPlaceFileName : line.placeFile)
     {
+    }
+
+    // Settles the list of a command given `--lijst NAAM`: its folder in the player's folder,
+    // which must hold the list unless the command makes one. False, having said why, when
+    // the name is no list's or the list is not there.
+    bool FindNamedList(const std::string& command)
+    {
+        if (!m_line.list)
+            return true;
+        const std::string& name = *m_line.list;
+        if (const std::string problem = ListNameProblem(name); !problem.empty()) {
+            Trouble("\"" + Shown(name) + "\" kan geen naam van een lijst zijn: " + problem);
+            return false;
+        }
+        const FoundFolder player = PlayerFolder();
+        if (!player.failure.empty()) {
+            Trouble(player.failure);
+            return false;
+        }
+        m_listFolder = ListFolder(player.path, name);
+        m_list = m_listFolder + kFolderSeparator + kPlaceFileName;
+        if (command == "lijsten" || IsOneOf(command, kCommandsThatMakeAList) || ListExists())
+            return true;
+        Trouble("er is geen lijst \"" + name + "\" in \"" + ListsFolder(player.path) +
+                "\"; maak hem met \"vendrimo-plaatsen --lijst " + name + " make\" of \"vendrimo-plaatsen --lijst " +
+                name + " import BESTAND\" (zie vendrimo-plaatsen lijsten)");
+        return false;
     }
 
     int List()
@@ -208,7 +121,7 @@ public:
 
     int Check()
     {
-        const FileRead file = ReadWholeFile(m_line.placeFile);
+        const FileRead file = ReadWholeFile(m_list);
         if (!file.failure.empty())
             return Trouble(file.failure);
         std::vector<std::string> findings = CheckFileBytes(file.bytes);
@@ -218,11 +131,11 @@ public:
         for (const std::string& finding : findings)
             m_out << finding << "\n";
         if (findings.empty()) {
-            m_out << "geen problemen gevonden in \"" << m_line.placeFile << "\"\n";
+            m_out << "geen problemen gevonden in \"" << m_list << "\"\n";
             return kExitFine;
         }
         m_out << Counted(static_cast<std::int64_t>(findings.size()), "probleem", "problemen") << " gevonden in \""
-              << m_line.placeFile << "\"\n";
+              << m_list << "\"\n";
         return kExitProblems;
     }
 
@@ -254,11 +167,11 @@ public:
         if (!import.refusals.empty()) {
             for (const std::string& refusal : import.refusals)
                 m_errors << "vendrimo-plaatsen: " << csvPath << ": " << refusal << "\n";
-            m_errors << "vendrimo-plaatsen: niets geschreven; \"" << m_line.placeFile << "\" is onveranderd\n";
+            m_errors << "vendrimo-plaatsen: niets geschreven; \"" << m_list << "\" is onveranderd\n";
             return kExitProblems;
         }
-        if (!WriteList(import.table, Counted(import.inPlay, "plaats", "plaatsen") + " in spel, " +
-                                         std::to_string(import.outOfPlay) + " buiten spel"))
+        if (!WriteList(BytesOf(import.table), Counted(import.inPlay, "plaats", "plaatsen") + " in spel, " +
+                                                  std::to_string(import.outOfPlay) + " buiten spel"))
             return kExitTrouble;
         for (const std::string& found : import.found)
             m_out << found << "\n";
@@ -267,8 +180,7 @@ public:
         // What import lets through but the game would stumble on, such as a name no key makes.
         for (const std::string& finding : CheckTable(import.table))
             m_out << "let op: " << finding << "\n";
-        WarnAboutRunningGame();
-        return kExitFine;
+        return WriteMapsOfNamedList(import.table);
     }
 
     int Search(const std::string& text)
@@ -296,12 +208,12 @@ public:
 
     int Make()
     {
-        const MadeList made = MakeList(m_line.list);
+        const MadeList made = MakeList(m_line.request);
         // A failure that lists candidates has said what search would; the others point to it.
         if (!made.failure.empty())
             return Trouble(made.failure +
                            (made.failure.find('\n') == std::string::npos ? " (zie vendrimo-plaatsen search)" : ""));
-        if (!WriteList(made.table, Counted(made.written, "plaats", "plaatsen") + " in spel" + Where()))
+        if (!WriteList(BytesOf(made.table), Counted(made.written, "plaats", "plaatsen") + " in spel" + Where()))
             return kExitTrouble;
         const std::size_t passed = made.passedOver.size();
         if (passed > 0)
@@ -310,12 +222,11 @@ public:
                   << " andere bedekt en geen naam twee keer voorkomt:\n";
         for (const std::string& place : made.passedOver)
             m_out << "  " << place << "\n";
-        if (m_line.list.count && made.written < *m_line.list.count)
-            m_out << "er passen er " << made.written << " van de " << *m_line.list.count << " gevraagde\n";
+        if (m_line.request.count && made.written < *m_line.request.count)
+            m_out << "er passen er " << made.written << " van de " << *m_line.request.count << " gevraagde\n";
         for (const std::string& finding : CheckTable(made.table))
             m_out << "let op: " << finding << "\n";
-        WarnAboutRunningGame();
-        return kExitFine;
+        return WriteMapsOfNamedList(made.table);
     }
 
     int Maps()
@@ -323,16 +234,70 @@ public:
         const auto table = ReadTable();
         if (!table)
             return kExitTrouble;
-        const MarkedMap marked = MarkedMapFor(*table);
-        const std::string folder = FolderOf(m_line.placeFile) + "/";
-        if (!WriteMap(folder + kMarkedMapName, marked.bitmap,
-                      Counted(marked.marks, "markering", "markeringen") +
-                          (marked.clipped > 0 ? ", " + std::to_string(marked.clipped) + " afgesneden door de rand"
-                                              : "")) ||
-            !WriteMap(folder + kUnmarkedMapName, std::string(UnmarkedMapFile()), "zonder markeringen"))
+        // The game reads its editor maps beside plaatsen.dat, whatever other list lies there.
+        const std::string folder = FolderOf(m_list);
+        const std::string placeFile = PathBeside(m_list, kPlaceFileName);
+        FileFacts facts;
+        if (BaseName(m_list) != kPlaceFileName && ActiveSystemCalls().StatPath(placeFile.c_str(), &facts))
+            return Trouble("de kaarten in \"" + folder + "\" horen bij \"" + placeFile + "\", niet bij \"" + m_list +
+                           "\"; geef elke lijst een eigen map, zoals met --lijst NAAM; er is niets geschreven");
+        if (!PrepareToReplace() || !WriteMaps(*table))
             return kExitTrouble;
         m_out << "de editor toont deze kaarten als hij opent en sluit; het spel zelf markeert dezelfde\n"
                  "plaatsen op zijn eigen kaart zodra het start\n";
+        return kExitFine;
+    }
+
+    // Puts back the latest copy kept of the list, after keeping the list it replaces.
+    int Restore()
+    {
+        const KeptCopies kept = KeptCopiesOf(m_list);
+        if (!kept.failure.empty())
+            return Trouble(kept.failure + "; er is niets veranderd");
+        std::string source = kept.paths.empty() ? std::string() : kept.paths.back();
+        FileFacts facts;
+        if (source.empty() && ActiveSystemCalls().StatPath(OldKeptName(m_list).c_str(), &facts))
+            source = OldKeptName(m_list);
+        if (source.empty())
+            return Trouble("er is geen eerdere lijst van \"" + m_list + "\" bewaard; er is niets veranderd");
+        const FileRead copy = ReadWholeFile(source);
+        if (!copy.failure.empty())
+            return Trouble(copy.failure + "; er is niets veranderd");
+        if (copy.bytes.size() < sizeof(PlaceTable))
+            return Trouble("\"" + source + "\" is " + Counted(std::int64_t(copy.bytes.size()), "byte", "bytes") +
+                           " lang, korter dan de " + std::to_string(sizeof(PlaceTable)) +
+                           " van een plaatsenbestand; er is niets veranderd");
+        const PlaceTable table = TableFromFileBytes(copy.bytes);
+        if (!WriteList(copy.bytes,
+                       Counted(table.PlaceCount, "plaats", "plaatsen") + " in spel, teruggezet uit \"" + source + "\"",
+                       source))
+            return kExitTrouble;
+        return WriteMapsOfNamedList(table);
+    }
+
+    int Lists()
+    {
+        const FoundFolder player = PlayerFolder();
+        if (!player.failure.empty())
+            return Trouble(player.failure);
+        const ListsOverview overview = OverviewOfLists(player.path);
+        if (!overview.failure.empty())
+            return Trouble(overview.failure);
+        m_out << overview.text;
+        return kExitFine;
+    }
+
+    int Shortcut()
+    {
+        const std::string& name = *m_line.list;
+        const ShortcutPlaces places = ShortcutPlacesOfTheSystem();
+        if (!places.failure.empty())
+            return Trouble(places.failure + "; er is niets geschreven");
+        const WrittenShortcut written = WriteMenuShortcut(places, name, m_listFolder);
+        if (!written.failure.empty())
+            return Trouble(written.failure);
+        m_out << "\"" << written.path << "\" " << (written.unchanged ? "was al zo" : "geschreven") << ": \""
+              << ShortcutTitle(name) << "\" in het menu speelt de lijst \"" << name << "\"\n";
         return kExitFine;
     }
 
@@ -344,7 +309,9 @@ public:
         const auto table = ReadTable();
         if (!table)
             return kExitTrouble;
-        return WriteWorksheet(*table, m_line.placeFile, m_line.worksheet, pdfPath, m_out, m_errors);
+        WorksheetOptions options = m_line.worksheet;
+        options.list = m_line.list.value_or("");
+        return WriteWorksheet(*table, m_list, options, pdfPath, m_out, m_errors);
     }
 
     int Trouble(const std::string& text)
@@ -354,26 +321,96 @@ public:
     }
 
 private:
-    // Replaces the list, keeping the old one beside it, and says what it did.
-    bool WriteList(const PlaceTable& table, const std::string& summary)
+    static std::string BytesOf(const PlaceTable& table)
     {
-        const KeptReplacement written = ReplaceFileKeepingOld(
-            m_line.placeFile, std::string_view(reinterpret_cast<const char*>(&table), sizeof table));
+        return std::string(reinterpret_cast<const char*>(&table), sizeof table);
+    }
+
+    static std::string BaseName(const std::string& path)
+    {
+        std::size_t start = path.size();
+        while (start > 0 && !IsFolderSeparator(path[start - 1]))
+            --start;
+        return path.substr(start);
+    }
+
+    // Before the first file a command writes: the folder of a new named list is made, and the
+    // list is marked as the tool's own, so that no game holds it while it is replaced. False,
+    // having said why, when a game holds it or the mark cannot be taken; nothing is written then.
+    bool PrepareToReplace()
+    {
+        if (m_mark.Held())
+            return true;
+        if (!m_listFolder.empty()) {
+            const std::string failure = MakeFolders(m_listFolder, &m_madeListFolder);
+            if (!failure.empty()) {
+                Trouble(failure + "; er is niets geschreven");
+                return false;
+            }
+        }
+        // What is no plain file is not replaced, and says so itself (ReplaceFileKeepingOld).
+        FileFacts facts;
+        if (ActiveSystemCalls().StatPath(m_list.c_str(), &facts) && !facts.regular)
+            return true;
+        const std::string nothing = "; er is niets geschreven";
+        switch (m_mark.Take(m_list, FileLock::Exclusive)) {
+        case MarkOutcome::Taken:
+        case MarkOutcome::NoFile: return true;
+        case MarkOutcome::Held:
+            Trouble("\"" + m_list + "\" is open in Vendrimo: sluit het spel eerst, want bij \"KLAAR\" in zijn editor "
+                    "schrijft het zijn eigen lijst over een nieuwe heen" + nothing);
+            break;
+        case MarkOutcome::NoLocks:
+            Trouble("kan niet zien of Vendrimo \"" + m_list + "\" open heeft: " + ErrorText(m_mark.Error()) +
+                    " (zoals een netwerkmap); zet de lijst in een map op deze computer" + nothing);
+            break;
+        case MarkOutcome::NotOpened:
+            Trouble("kan \"" + m_list + "\" niet lezen: " + ErrorText(m_mark.Error()) + nothing);
+            break;
+        case MarkOutcome::Failed:
+            Trouble("kan \"" + m_list + "\" niet vergrendelen: " + ErrorText(m_mark.Error()) + nothing);
+            break;
+        }
+        return false;
+    }
+
+    // Replaces the list, keeping the old one beside it, and says what it did. A new named list
+    // whose file could not be written leaves no folder behind.
+    bool WriteList(const std::string& bytes, const std::string& summary, const std::string& putBack = {})
+    {
+        if (!PrepareToReplace())
+            return false;
+        const KeptReplacement written = ReplaceFileKeepingOld(m_list, bytes, putBack);
         if (!written.failure.empty()) {
+            if (m_madeListFolder)
+                ActiveSystemCalls().RemoveFolder(m_listFolder.c_str());
             Trouble(written.failure);
             return false;
         }
-        m_out << "\"" << m_line.placeFile << "\" " << (written.unchanged ? "was al zo" : "geschreven") << ": "
-              << summary << "\n";
-        if (written.kept)
-            m_out << "de lijst die er stond, is bewaard als \"" << KeptName(m_line.placeFile) << "\"\n";
+        m_out << "\"" << m_list << "\" " << (written.unchanged ? "was al zo" : "geschreven") << ": " << summary << "\n";
+        if (!written.keptAs.empty())
+            m_out << "de lijst die er stond, is bewaard als \"" << written.keptAs << "\"\n";
+        if (m_madeListFolder)
+            m_out << "de lijst \"" << *m_line.list << "\" is nieuw; " << HowToPlayList(*m_line.list) << "\n";
         return true;
     }
 
-    void WarnAboutRunningGame()
+    // A named list keeps its editor maps in step with its places.
+    int WriteMapsOfNamedList(const PlaceTable& table)
     {
-        m_out << "let op: een spel dat nu in deze map draait, schrijft bij \"KLAAR\" in zijn editor zijn eigen\n"
-                 "lijst over deze heen; sluit het en start het opnieuw om de nieuwe lijst te spelen\n";
+        if (!m_line.list)
+            return kExitFine;
+        return WriteMaps(table) ? kExitFine : kExitTrouble;
+    }
+
+    bool WriteMaps(const PlaceTable& table)
+    {
+        const MarkedMap marked = MarkedMapFor(table);
+        return WriteMap(PathBeside(m_list, kMarkedMapName), marked.bitmap,
+                        Counted(marked.marks, "markering", "markeringen") +
+                            (marked.clipped > 0 ? ", " + std::to_string(marked.clipped) + " afgesneden door de rand"
+                                                : "")) &&
+               WriteMap(PathBeside(m_list, kUnmarkedMapName), std::string(UnmarkedMapFile()), "zonder markeringen");
     }
 
     bool WriteMap(const std::string& path, const std::string& bytes, const std::string& summary)
@@ -384,21 +421,21 @@ private:
             return false;
         }
         m_out << "\"" << path << "\" " << (written.unchanged ? "was al zo" : "geschreven") << ": " << summary << "\n";
-        if (written.kept)
-            m_out << "de kaart die er stond, is bewaard als \"" << KeptName(path) << "\"\n";
+        if (!written.keptAs.empty())
+            m_out << "de kaart die er stond, is bewaard als \"" << written.keptAs << "\"\n";
         return true;
     }
 
     bool InRequestedProvince(const GazetteerPlace& place) const
     {
-        const auto& provinces = m_line.list.provinces;
+        const auto& provinces = m_line.request.provinces;
         return provinces.empty() || std::find(provinces.begin(), provinces.end(), place.province) != provinces.end();
     }
 
     std::string Where() const
     {
         std::string where;
-        const auto& provinces = m_line.list.provinces;
+        const auto& provinces = m_line.request.provinces;
         for (std::size_t k = 0; k < provinces.size(); ++k)
             where += std::string(k == 0 ? " in " : k + 1 == provinces.size() ? " en " : ", ") +
                      std::string(ProvinceName(provinces[k]));
@@ -409,20 +446,22 @@ private:
     bool ListExists() const
     {
         FileFacts facts;
-        return ActiveSystemCalls().StatPath(m_line.placeFile.c_str(), &facts) ||
-               KindOfSystemError(LastSystemError()) != SystemErrorKind::NotFound;
+        if (ActiveSystemCalls().StatPath(m_list.c_str(), &facts))
+            return true;
+        const SystemErrorKind kind = KindOfSystemError(LastSystemError());
+        return kind != SystemErrorKind::NotFound && kind != SystemErrorKind::NoSuchFolder;
     }
 
     std::optional<PlaceTable> ReadTable()
     {
-        const FileRead file = ReadWholeFile(m_line.placeFile);
+        const FileRead file = ReadWholeFile(m_list);
         if (!file.failure.empty()) {
             Trouble(file.failure);
             return std::nullopt;
         }
         if (file.bytes.size() < sizeof(PlaceTable)) {
-            Trouble("\"" + m_line.placeFile + "\" is " +
-                    Counted(static_cast<std::int64_t>(file.bytes.size()), "byte", "bytes") + " lang, korter dan de " + std::to_string(sizeof(PlaceTable)) + " van een plaatsenbestand");
+            Trouble("\"" + m_list + "\" is " + Counted(static_cast<std::int64_t>(file.bytes.size()), "byte", "bytes") +
+                    " lang, korter dan de " + std::to_string(sizeof(PlaceTable)) + " van een plaatsenbestand");
             return std::nullopt;
         }
         return TableFromFileBytes(file.bytes);
@@ -431,6 +470,10 @@ private:
     const CommandLine& m_line;
     std::ostream& m_out;
     std::ostream& m_errors;
+    std::string m_list;       // the list's place file
+    std::string m_listFolder; // with --lijst: the list's folder
+    bool m_madeListFolder = false;
+    InUseMark m_mark; // held from the first write of a command to its end
 };
 
 } // namespace
@@ -438,46 +481,69 @@ private:
 int RunPlaceTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors,
                  StandardOutput standardOutput)
 {
-    const CommandLine line = Parse(arguments);
-    Tool tool(line, out, errors);
+    CommandLine line = ParseCommandLine(arguments);
     if (line.help) {
         out << kHelp;
         return kExitFine;
     }
     const std::size_t count = line.words.size();
     const std::string command = count > 0 ? line.words[0] : "";
-    const bool known = command == "list" || command == "check" || command == "export" || command == "import" ||
-                       command == "worksheet" || command == "search" || command == "make" || command == "maps";
+    const bool known = IsOneOf(command, kCommands);
+    // `snelkoppeling NAAM` names its list as --lijst does.
+    if (command == "snelkoppeling" && count == 2 && line.failure.empty()) {
+        if (line.list && *line.list != line.words[1])
+            line.failure = "snelkoppeling en --lijst noemen twee lijsten";
+        else if (!line.placeFile.empty())
+            line.failure = "--bestand hoort niet bij snelkoppeling, dat een lijst met een naam nodig heeft";
+        line.list = line.words[1];
+    }
+    if (line.failure.empty() && command == "snelkoppeling" && !line.list)
+        line.failure = "snelkoppeling heeft de naam van een lijst nodig, zoals \"vendrimo-plaatsen snelkoppeling "
+                       "groep7\"";
+    if (line.failure.empty() && command == "lijsten" && (line.list || !line.placeFile.empty()))
+        line.failure = std::string(line.list ? "--lijst" : "--bestand") + " hoort niet bij lijsten";
+    Tool tool(line, out, errors);
     for (const std::string& option : line.options) {
-        const auto& commands = kOptionCommands.at(option);
-        if (line.failure.empty() && known && std::find(commands.begin(), commands.end(), command) == commands.end())
+        const auto& commands = CommandsOfOption(option);
+        if (line.failure.empty() && known && !IsOneOf(command, commands))
             return tool.Trouble(option + " hoort bij " + commands[0] + (commands.size() > 1 ? " en " + commands[1] : "") +
                                 " (zie vendrimo-plaatsen --help)");
     }
-    if (command == "list" && count == 1 && line.failure.empty())
+    if (!line.failure.empty() || !known || !TakesWords(command, count)) {
+        std::string usage = line.failure;
+        if (usage.empty())
+            usage = command.empty() ? "geef een opdracht: list, check, export, import, worksheet, search, make, maps, "
+                                      "terug, lijsten of snelkoppeling"
+                    : known         ? "verkeerd aantal argumenten voor \"" + command + "\""
+                                    : "onbekende opdracht \"" + command + "\"";
+        return tool.Trouble(usage + " (zie vendrimo-plaatsen --help)");
+    }
+    if (!tool.FindNamedList(command))
+        return kExitTrouble;
+    const std::string argument = count >= 2 ? line.words[1] : "";
+    if (command == "list")
         return tool.List();
-    if (command == "check" && count == 1 && line.failure.empty())
+    if (command == "check")
         return tool.Check();
-    if (command == "export" && count <= 2 && line.failure.empty())
-        return tool.Export(count == 2 ? line.words[1] : "");
-    if (command == "import" && count == 2 && line.failure.empty())
-        return tool.Import(line.words[1]);
-    if (command == "worksheet" && count <= 2 && line.failure.empty())
-        return tool.Worksheet(count == 2 ? line.words[1] : "", standardOutput);
-    if (command == "search" && count >= 2 && line.failure.empty()) {
-        std::string text = line.words[1]; // unquoted words, as in `search den bosch`, are one text
+    if (command == "export")
+        return tool.Export(argument);
+    if (command == "import")
+        return tool.Import(argument);
+    if (command == "worksheet")
+        return tool.Worksheet(argument, standardOutput);
+    if (command == "search") {
+        std::string text = argument; // unquoted words, as in `search den bosch`, are one text
         for (std::size_t k = 2; k < count; ++k)
             text += " " + line.words[k];
         return tool.Search(text);
     }
-    if (command == "make" && count == 1 && line.failure.empty())
+    if (command == "make")
         return tool.Make();
-    if (command == "maps" && count == 1 && line.failure.empty())
+    if (command == "maps")
         return tool.Maps();
-    std::string usage = line.failure;
-    if (usage.empty())
-        usage = command.empty() ? "geef een opdracht: list, check, export, import, worksheet, search, make of maps"
-                : known         ? "verkeerd aantal argumenten voor \"" + command + "\""
-                                : "onbekende opdracht \"" + command + "\"";
-    return tool.Trouble(usage + " (zie vendrimo-plaatsen --help)");
+    if (command == "terug")
+        return tool.Restore();
+    if (command == "lijsten")
+        return tool.Lists();
+    return tool.Shortcut();
 }

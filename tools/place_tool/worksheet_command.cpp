@@ -19,7 +19,10 @@ std::uint32_t RandomSeed() { return std::random_device{}() % 999999 + 1; }
 
 std::string RemakeCommand(const WorksheetOptions& options, std::uint32_t seed)
 {
-    std::string command = "vendrimo-plaatsen worksheet --zaad " + std::to_string(seed);
+    std::string command = "vendrimo-plaatsen";
+    if (!options.list.empty())
+        command += " --lijst " + (options.list.find(' ') == std::string::npos ? options.list : "\"" + options.list + "\"");
+    command += " worksheet --zaad " + std::to_string(seed);
     if (options.count)
         command += " --aantal " + std::to_string(*options.count);
     if (options.grey)

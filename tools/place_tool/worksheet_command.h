@@ -14,6 +14,7 @@ struct WorksheetOptions {
     bool grey = false;                  // --grijs
     std::optional<std::uint32_t> seed;  // --zaad; a random one when absent
     std::optional<int> count;           // --aantal; every place in play when absent
+    std::string list;                   // --lijst, for the command that makes the sheet again
 };
 
 // Makes the worksheet of `table`, read from `placeFile`, and writes it to `pdfPath` (beside it
