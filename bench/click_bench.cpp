@@ -9,7 +9,7 @@
 #include "main_window/artwork.h"
 #include "main_window/control_rows.h"
 #include "main_window/main_window.h"
-#include "platform/label.h"
+#include "platform/controls/label.h"
 
 #include <QApplication>
 #include <QTest>

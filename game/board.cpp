@@ -3,10 +3,10 @@
 // The four board operations over the fixed slot and stage tables.
 #include "game/board.h"
 
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/text_code_page.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // The steps of a new game, of a key click, and of the banner's tick.
 #include "game/game_controller.h"
 
-#include "platform/label.h"
-#include "platform/picture.h"
-#include "platform/text_code_page.h"
-#include "platform/timer.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
 
 #include <chrono>
 #include <random>

@@ -6,15 +6,15 @@
 
 #include "game/game_controller.h"
 #include "main_window/board_news.h"
-#include "main_window/controls.h"
 #include "main_window/control_rows.h"
-#include "platform/accessible_group.h"
-#include "platform/bevel.h"
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/up_down.h"
+#include "main_window/controls.h"
+#include "platform/accessibility/accessible_group.h"
+#include "platform/controls/bevel.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/up_down.h"
 
 #include <algorithm>
 

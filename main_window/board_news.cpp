@@ -5,10 +5,10 @@
 #include "main_window/board_news.h"
 
 #include "game/game_controller.h"
-#include "platform/accessible_news.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/accessibility/accessible_news.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 
 #include <algorithm>
 

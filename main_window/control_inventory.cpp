@@ -8,14 +8,14 @@
 #include "main_window/keyboard_layout.h"
 #include "main_window/marked_map.h"
 #include "place_store/place_rules.h"
-#include "platform/bevel.h"
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/system_colours.h"
-#include "platform/up_down.h"
+#include "platform/controls/bevel.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/system_colours.h"
+#include "platform/controls/up_down.h"
 
 #include <string_view>
 

@@ -8,18 +8,19 @@
 #include "main_window/control_inventory.h"
 #include "main_window/control_rows.h"
 #include "main_window/marked_map.h"
-#include "platform/activation.h"
-#include "platform/device_pixels.h"
-#include "platform/edit.h"
-#include "platform/error_handler.h"
-#include "platform/keyboard_focus.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/text_code_page.h"
-#include "platform/timer.h"
-#include "platform/up_down.h"
+#include "platform/accessibility/accessible_control.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/activation.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/error_handler.h"
+#include "platform/controls/keyboard_focus.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
+#include "platform/controls/up_down.h"
+#include "platform/pictures/device_pixels.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -85,6 +86,7 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     // own is given the default one by the inventory (see surface.h for why neither is set here).
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    InstallAccessibility(); // before the controls, which it watches
     CreateControls(this, m_controls);
     m_controls.Timer1 = new Timer(this, 100, [this] { Timer1Timer(); });
     m_controls.Timer2 = new Timer(this, 2500, [this] { Timer2Timer(); });

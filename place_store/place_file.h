@@ -4,7 +4,7 @@
 #pragma once
 
 #include "place_store/place_table.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <string>
 

@@ -4,20 +4,17 @@
 // One accessible object per control that is an object of its own; its children are the shown
 // controls inside it that are neither decoration nor part of another, in creation order. A press
 // action is carried out from the event loop, like a click, and only where a click could land.
-#include "platform/accessible_control.h"
+#include "platform/accessibility/accessible_control.h"
 
-#include "platform/accessible_events.h"
-#include "platform/accessible_field.h"
-#include "platform/accessible_group.h"
-#include "platform/caption_text.h"
-#include "platform/click_reach.h"
-#include "platform/edit.h"
-#include "platform/error_handler.h"
-#include "platform/graphic_control.h"
-#include "platform/label.h"
-#include "platform/up_down.h"
+#include "platform/accessibility/accessible_events.h"
+#include "platform/accessibility/accessible_field.h"
+#include "platform/accessibility/accessible_group.h"
+#include "platform/accessibility/caption_text.h"
+#include "platform/controls/click_reach.h"
+#include "platform/controls/control_watch.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -67,22 +64,10 @@ std::vector<QObject*> AccessibleChildren(const QWidget* container)
 bool Pressable(const QWidget* control)
 {
     const AccessibleFace* face = DescribedFace(control);
-    const Label* caption = face ? face->caption : nullptr;
+    const QWidget* caption = face ? face->caption : nullptr;
     if (caption && caption->isHidden())
         return false;
     return ClickCanReach(control, caption);
-}
-
-// The arrow that raises the spinner's position: the up arrow steps toward Max, however the
-// limits are ordered.
-SpinArrow Raising(const UpDown* spinner)
-{
-    return spinner->Max() > spinner->Min() ? SpinArrow::Up : SpinArrow::Down;
-}
-
-SpinArrow Lowering(const UpDown* spinner)
-{
-    return Raising(spinner) == SpinArrow::Up ? SpinArrow::Down : SpinArrow::Up;
 }
 
 // Runs `action` from the event loop, as a click runs, if a click could still land on `control` by then.
@@ -94,13 +79,13 @@ void WhenPressable(QWidget* control, std::function<void()> action)
     });
 }
 
-// Steps the spinner one press at a time until it reaches `target` or a limit.
-void StepTo(UpDown* spinner, int target)
+// Steps a value one press at a time until it reaches `target` or a limit.
+void StepTo(QWidget* control, PresentedControl* spinner, int target)
 {
-    while (spinner->Position() != target && Pressable(spinner)) {
-        const int before = spinner->Position();
-        spinner->StepArrow(target > before ? Raising(spinner) : Lowering(spinner));
-        if (spinner->Position() == before)
+    while (spinner->Range() && spinner->Range()->value != target && Pressable(control)) {
+        const int before = spinner->Range()->value;
+        spinner->PressNow(target > before ? Press::Raise : Press::Lower);
+        if (!spinner->Range() || spinner->Range()->value == before)
             return;
     }
 }
@@ -141,7 +126,7 @@ public:
         if (kind == QAccessible::Description && face.description)
             return face.description();
         if (kind == QAccessible::Value && Spinner())
-            return QString::number(Spinner()->Position());
+            return QString::number(Spinner()->Range()->value);
         return QAccessibleWidget::text(kind);
     }
 
@@ -239,12 +224,12 @@ public:
 
     void doAction(const QString& action) override
     {
-        auto* button = Face().role == AccessibleRole::Button ? dynamic_cast<GraphicControl*>(widget()) : nullptr;
+        PresentedControl* button = Face().role == AccessibleRole::Button ? PresentedOf(widget()) : nullptr;
         if (button && action == pressAction()) {
-            WhenPressable(button, [button] { RunHandler(button->OnClick()); });
-        } else if (UpDown* spinner = Spinner(); spinner && (action == increaseAction() || action == decreaseAction())) {
-            const SpinArrow arrow = action == increaseAction() ? Raising(spinner) : Lowering(spinner);
-            WhenPressable(spinner, [spinner, arrow] { spinner->StepArrow(arrow); });
+            WhenPressable(widget(), [button] { button->PressNow(Press::Click); });
+        } else if (PresentedControl* spinner = Spinner(); spinner && (action == increaseAction() || action == decreaseAction())) {
+            const Press press = action == increaseAction() ? Press::Raise : Press::Lower;
+            WhenPressable(widget(), [spinner, press] { spinner->PressNow(press); });
         } else {
             QAccessibleWidget::doAction(action);
         }
@@ -253,15 +238,16 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     // The spinner's position; setting it steps there one press at a time, as holding an arrow does.
-    QVariant currentValue() const override { return Spinner()->Position(); }
-    QVariant maximumValue() const override { return qMax(Spinner()->Min(), Spinner()->Max()); }
-    QVariant minimumValue() const override { return qMin(Spinner()->Min(), Spinner()->Max()); }
+    QVariant currentValue() const override { return Spinner()->Range()->value; }
+    QVariant maximumValue() const override { return Spinner()->Range()->highest; }
+    QVariant minimumValue() const override { return Spinner()->Range()->lowest; }
     QVariant minimumStepSize() const override { return 1; }
     void setCurrentValue(const QVariant& value) override
     {
-        UpDown* spinner = Spinner();
+        PresentedControl* spinner = Spinner();
+        QWidget* control = widget();
         const int target = qBound(minimumValue().toInt(), value.toInt(), maximumValue().toInt());
-        WhenPressable(spinner, [spinner, target] { StepTo(spinner, target); });
+        WhenPressable(control, [control, spinner, target] { StepTo(control, spinner, target); });
     }
 
 private:
@@ -281,9 +267,11 @@ private:
         return face ? *face : none;
     }
 
-    UpDown* Spinner() const
+    // The control with a value that a spinner's face presents.
+    PresentedControl* Spinner() const
     {
-        return Face().role == AccessibleRole::SpinButton ? dynamic_cast<UpDown*>(widget()) : nullptr;
+        PresentedControl* presented = Face().role == AccessibleRole::SpinButton ? PresentedOf(widget()) : nullptr;
+        return presented && presented->Range() ? presented : nullptr;
     }
 
     std::vector<QObject*> Children() const
@@ -301,18 +289,28 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* group = dynamic_cast<AccessibleGroup*>(object))
         return NewAccessibleGroupObject(group);
-    if (Edit* field = Edit::OfLine(object))
-        return NewAccessibleField(field);
+    if (PresentedControl* field = PresentedOf(object); field && field->DefaultRole() == AccessibleRole::Field)
+        if (auto* line = dynamic_cast<QLineEdit*>(object))
+            return NewAccessibleField(line, field);
     if (!object || !object->isWidgetType() || !PresentedByPlatform(static_cast<QWidget*>(object)))
         return nullptr;
     return new AccessibleControl(static_cast<QWidget*>(object));
 }
 
+// Keeps clients up to date with the controls' changes, and forgets the faces of those that go.
+class Watch : public ControlWatch {
+public:
+    void Changing() override { NoteAccessibleChange(); }
+    void Gone(const QWidget* control) override { ForgetAccessibleFace(control); }
+};
+
 } // namespace
 
-void InstallAccessibleFactory()
+void InstallAccessibility()
 {
     static const bool installed = [] {
+        static Watch watch;
+        SetControlWatch(&watch);
         QAccessible::installFactory(Factory);
         WatchAccessibleClients();
         return true;
@@ -342,6 +340,8 @@ QAccessible::Role QtRole(AccessibleRole role)
         return QAccessible::AlertMessage;
     case AccessibleRole::SpinButton:
         return QAccessible::SpinBox;
+    case AccessibleRole::Field:
+        return QAccessible::EditableText;
     case AccessibleRole::Picture:
     case AccessibleRole::Decoration:
         break;

@@ -7,13 +7,14 @@
 // the field's text object, accessible_field.h) and Qt's list.
 #pragma once
 
-#include "platform/accessible_face.h"
+#include "platform/accessibility/accessible_face.h"
 
 #include <QAccessible>
 
-// Installs the factory that makes the controls' accessible objects; once, before the first of
-// them is asked for. Every control's constructor calls it.
-void InstallAccessibleFactory();
+// Installs the factory that makes the controls' accessible objects and becomes the controls'
+// watcher (control_watch.h), which keeps clients up to date and forgets the faces of controls
+// that go; once, before the window's controls are made. Calling it again does nothing.
+void InstallAccessibility();
 
 // Drops the accessible object Qt made for `control` before it had a face (Qt 6.8 makes one for a
 // window at its first change of title), so that the next query makes the platform's own.

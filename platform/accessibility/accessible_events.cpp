@@ -4,10 +4,10 @@
 // What each tracked object last showed, and the sweep that turns differences into events. The
 // sweep runs from the event loop once the handler that changed the controls has finished, so a
 // handler that hides and shows a control again reports only the outcome.
-#include "platform/accessible_events.h"
+#include "platform/accessibility/accessible_events.h"
 
-#include "platform/accessible_face.h"
-#include "platform/accessible_news.h"
+#include "platform/accessibility/accessible_face.h"
+#include "platform/accessibility/accessible_news.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The faces given to controls, kept until the controls are destroyed.
-#include "platform/accessible_face.h"
+#include "platform/accessibility/accessible_face.h"
 
-#include "platform/accessible_control.h"
-#include "platform/control.h"
-#include "platform/label.h"
+#include "platform/accessibility/accessible_control.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <array>
 #include <unordered_map>
 #include <vector>
@@ -42,7 +41,7 @@ const AccessibleFace* DefaultFace(const QWidget* control)
             all[size_t(role)] = WithRole(AccessibleRole(role));
         return all;
     }();
-    const auto* platformControl = dynamic_cast<const PresentedControl*>(control);
+    const PresentedControl* platformControl = PresentedOf(control);
     if (!platformControl)
         return nullptr;
     return &faces[size_t(platformControl->DefaultRole())];
@@ -54,7 +53,7 @@ AccessibleFace& Entry(const QWidget* control)
 {
     if (const auto given = Faces().find(control); given != Faces().end())
         return given->second;
-    InstallAccessibleFactory();
+    InstallAccessibility();
     if (control->isWindow())
         QObject::connect(control, &QObject::destroyed, [control] { ForgetAccessibleFace(control); });
     const AccessibleFace* platformDefault = DefaultFace(control);
@@ -118,9 +117,6 @@ const AccessibleFace* DescribedFace(const QWidget* control)
 
 QString AccessibleCaption(const QWidget* control, const AccessibleFace& face)
 {
-    if (face.caption)
-        return face.caption->Caption();
-    if (const auto* label = dynamic_cast<const Label*>(control))
-        return label->Caption();
-    return {};
+    const PresentedControl* drawing = PresentedOf(face.caption ? face.caption : control);
+    return drawing ? drawing->PresentedText() : QString();
 }

@@ -5,24 +5,13 @@
 // name, and which neighbouring controls are drawn as part of it rather than being objects of their own.
 #pragma once
 
+#include "platform/controls/presented_control.h"
+
 #include <QString>
 #include <functional>
 
-class Label;
 class QObject;
 class QWidget;
-
-enum class AccessibleRole {
-    Decoration, // only drawn: no object of its own
-    Window,     // the window, named by its title
-    Group,      // a panel that holds other controls
-    Button,     // a push button: its press action runs what a click on it runs
-    Text,       // a label: its text is its caption
-    Alert,      // a text that is announced when it appears
-    Picture,
-    SpinButton, // an up-down spinner: its position as value, and one step action each way
-};
-inline constexpr int kAccessibleRoleCount = int(AccessibleRole::SpinButton) + 1;
 
 // A text worked out afresh each time a client asks for it, from what the controls show then.
 using LiveText = std::function<QString()>;
@@ -33,8 +22,8 @@ struct AccessibleFace {
     LiveText description;            // none: no description
     LiveText text;                   // a button's text, as reviews that read text say it; none: a
                                      // button has no text, the others the caption's
-    const Label* caption = nullptr;  // the label drawn on this control, part of it: its text, and a
-                                     // button's name; a button is available only while it is shown
+    const QWidget* caption = nullptr; // the label drawn on this control, part of it: its text, and
+                                      // a button's name; a button is available only while it is shown
     const QWidget* label = nullptr;  // the control whose name labels this one (screen readers say
                                      // a label beside the name or text), one that lives as long
     QObject* whole = nullptr;        // set by MergeAccessible: this control is part of `whole`
@@ -68,5 +57,5 @@ bool PresentedByPlatform(const QWidget* control);
 // its default role (control.h); none for a control that keeps Qt's object, and any other widget.
 const AccessibleFace* DescribedFace(const QWidget* control);
 
-// The text of `control` as a client reads it: its caption label's caption, or its own if it is a label.
+// The text of `control` as a client reads it: what its caption label presents, or what it presents itself.
 QString AccessibleCaption(const QWidget* control, const AccessibleFace& face);

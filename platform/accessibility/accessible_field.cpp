@@ -3,10 +3,10 @@
 
 // A field is an editable text named by its accessible name; a client reads it, moves its caret
 // and selects in it, and types into it as the user does.
-#include "platform/accessible_field.h"
+#include "platform/accessibility/accessible_field.h"
 
-#include "platform/caption_text.h"
-#include "platform/edit.h"
+#include "platform/accessibility/caption_text.h"
+#include "platform/controls/presented_control.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -15,7 +15,7 @@ namespace {
 
 class FieldObject : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit FieldObject(Edit* field) : QAccessibleWidget(field->Line(), QAccessible::EditableText), m_field(field) {}
+    FieldObject(QLineEdit* line, PresentedControl* field) : QAccessibleWidget(line, QAccessible::EditableText), m_field(field) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -29,7 +29,7 @@ public:
         if (kind == QAccessible::Value)
             return Field()->text();
         if (kind == QAccessible::Name)
-            return m_field->accessibleName();
+            return m_field->PresentedName();
         return QAccessibleWidget::text(kind);
     }
 
@@ -91,20 +91,13 @@ public:
         Field()->setSelection(start, qBound(start, endOffset, count) - start);
     }
 
-    // Where a character is drawn: the caret's place before it, as wide as the caret's step to the next.
+    // Where a character is drawn, as the field presents it.
     QRect characterRect(int offset) const override
     {
-        if (offset < 0 || offset >= characterCount() || !Field()->isVisible())
+        if (!Field()->isVisible())
             return {};
-        QLineEdit* field = Field();
-        const int caret = field->cursorPosition();
-        field->setCursorPosition(offset);
-        const QRect before = CaretRect();
-        field->setCursorPosition(offset + 1);
-        const QRect after = CaretRect();
-        field->setCursorPosition(caret);
-        return QRect(before.center().x(), before.top(), qMax(1, after.center().x() - before.center().x()), before.height())
-            .translated(field->mapToGlobal(QPoint(0, 0)));
+        const QRect box = m_field->CharacterBox(offset);
+        return box.isNull() ? QRect() : box.translated(Field()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint& point) const override
     {
@@ -117,11 +110,13 @@ public:
 
 private:
     QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
-    QRect CaretRect() const { return m_field->CaretRect(); }
 
-    Edit* m_field; // the field whose line edit this is: it carries the name
+    PresentedControl* m_field; // what the line edit presents of its field: the name, the characters' places
 };
 
 } // namespace
 
-QAccessibleInterface* NewAccessibleField(Edit* field) { return new FieldObject(field); }
+QAccessibleInterface* NewAccessibleField(QLineEdit* line, PresentedControl* presented)
+{
+    return new FieldObject(line, presented);
+}

@@ -6,7 +6,9 @@
 // return on some queries (a word query before the start).
 #pragma once
 
-class Edit;
+class PresentedControl;
 class QAccessibleInterface;
+class QLineEdit;
 
-QAccessibleInterface* NewAccessibleField(Edit* field);
+// The object of `line`, an edit field's line edit, which presents the field (`presented`).
+QAccessibleInterface* NewAccessibleField(QLineEdit* line, PresentedControl* presented);

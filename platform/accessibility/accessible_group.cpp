@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The group and its accessible object, which covers the area of all its parts.
-#include "platform/accessible_group.h"
+#include "platform/accessibility/accessible_group.h"
 
-#include "platform/accessible_control.h"
-#include "platform/accessible_events.h"
+#include "platform/accessibility/accessible_control.h"
+#include "platform/accessibility/accessible_events.h"
 
 #include <QAccessibleObject>
 #include <QWidget>
@@ -13,7 +13,7 @@
 AccessibleGroup::AccessibleGroup(QWidget* parent, AccessibleRole role, LiveText name, LiveText description)
     : QObject(parent), m_role(role), m_name(std::move(name)), m_description(std::move(description))
 {
-    InstallAccessibleFactory();
+    InstallAccessibility();
 }
 
 QWidget* AccessibleGroup::ParentWidget() const { return static_cast<QWidget*>(parent()); }

@@ -5,7 +5,7 @@
 // of a drawing that grows: present as long as its parent is, whichever of its parts are shown.
 #pragma once
 
-#include "platform/accessible_face.h"
+#include "platform/accessibility/accessible_face.h"
 
 #include <QObject>
 #include <vector>

@@ -5,7 +5,7 @@
 // screen readers speak as it comes. Before 6.8 there is none: a notification object, outside the
 // window's children so that no review finds it, shows with the message, and screen readers speak
 // a notification as it shows.
-#include "platform/accessible_news.h"
+#include "platform/accessibility/accessible_news.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

@@ -1,24 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Character positions follow the label's drawing: advances added up from its left edge, unkerned.
-#include "platform/caption_text.h"
+// Character positions are where the control that draws the text presents them.
+#include "platform/accessibility/caption_text.h"
 
-#include "platform/accessible_face.h"
-#include "platform/label.h"
+#include "platform/accessibility/accessible_face.h"
 
-#include <QFontMetrics>
+#include <QWidget>
 #include <vector>
 
 namespace {
 
-// The label that draws the text: the caption label of the control, or the control itself.
-const Label* Drawing(const QWidget* control)
+// The control that draws the text: the caption label of the control, or the control itself.
+const QWidget* Drawing(const QWidget* control)
 {
     const AccessibleFace* face = DescribedFace(control);
-    if (face && face->caption)
-        return face->caption;
-    return dynamic_cast<const Label*>(control);
+    return face && face->caption ? face->caption : control;
 }
 
 // Where the pieces of `text` begin, and its end: every character is a piece by character; a word
@@ -124,11 +121,12 @@ int CaptionText::characterCount() const { return int(Caption().size()); }
 
 QRect CaptionText::characterRect(int offset) const
 {
-    const Label* label = Drawing(m_control);
+    const QWidget* label = Drawing(m_control);
+    const PresentedControl* drawing = PresentedOf(label);
     const QString caption = Caption();
     if (offset < 0 || offset >= caption.size())
         return {};
-    if (!label || !label->isVisible() || caption != label->Caption()) {
+    if (!drawing || !label->isVisible() || caption != drawing->PresentedText()) {
         // A text of the control's own, not the caption drawn (a used key's): it spans the
         // control, each character an equal part.
         const AccessibleFace* face = DescribedFace(m_control);
@@ -140,12 +138,7 @@ QRect CaptionText::characterRect(int offset) const
         const int right = box.left() + box.width() * (offset + 1) / count;
         return QRect(left, box.top(), qMax(1, right - left), box.height());
     }
-    const QFontMetrics metrics(label->TextFont());
-    int left = 0;
-    for (int k = 0; k < offset; ++k)
-        left += metrics.horizontalAdvance(caption.at(k));
-    const QRect character(left, 0, metrics.horizontalAdvance(caption.at(offset)), label->height());
-    return character.translated(label->mapToGlobal(QPoint(0, 0)));
+    return drawing->CharacterBox(offset).translated(label->mapToGlobal(QPoint(0, 0)));
 }
 
 int CaptionText::offsetAtPoint(const QPoint& point) const

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 to and from QString, by the one table of the code page.
-#include "platform/text_code_page.h"
+#include "platform/code_page/text_code_page.h"
 
-#include "platform/windows_1252.h"
+#include "platform/code_page/windows_1252.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 by table: the 32 characters of bytes 0x80 to 0x9F, Latin-1 for the rest.
-#include "platform/windows_1252.h"
+#include "platform/code_page/windows_1252.h"
 
 #include <array>
 

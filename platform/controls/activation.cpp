@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the activation handler once per run, whatever activations follow.
-#include "platform/activation.h"
+#include "platform/controls/activation.h"
 
-#include "platform/error_handler.h"
+#include "platform/controls/error_handler.h"
 
 #include <QEvent>
 #include <QPointer>

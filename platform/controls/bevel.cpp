@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the etched frame in the system's button shadow and highlight colours.
-#include "platform/bevel.h"
+#include "platform/controls/bevel.h"
 
-#include "platform/system_colours.h"
+#include "platform/controls/system_colours.h"
 
 #include <QPainter>
 

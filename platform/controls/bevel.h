@@ -3,7 +3,7 @@
 // An etched rectangular frame: a shadow line with a highlight line one pixel right of and below it.
 #pragma once
 
-#include "platform/graphic_control.h"
+#include "platform/controls/graphic_control.h"
 
 class Bevel : public GraphicControl {
 public:

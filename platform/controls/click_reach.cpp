@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Hit-testing a control's area through its window, the centre first, then a grid over the rest.
-#include "platform/click_reach.h"
+#include "platform/controls/click_reach.h"
 
 #include <QApplication>
 #include <QWidget>

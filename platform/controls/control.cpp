@@ -1,23 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The duties every control shares: stacking, the accessible object, and showing.
-#include "platform/control.h"
+// The duties every control shares: stacking, telling the watcher, and showing.
+#include "platform/controls/control.h"
 
-#include "platform/accessible_control.h"
-#include "platform/accessible_events.h"
+#include "platform/controls/control_watch.h"
 
-void BeginControl(QWidget* control, ControlKind kind)
-{
-    StackNewControl(control, kind);
-    InstallAccessibleFactory();
-}
+void BeginControl(QWidget* control, ControlKind kind) { StackNewControl(control, kind); }
 
-void EndControl(const QWidget* control) { ForgetAccessibleFace(control); }
+void EndControl(const QWidget* control) { TellControlGone(control); }
 
 void ShowControl(QWidget* control, bool shown)
 {
     if (control->isHidden() == shown) {
-        NoteAccessibleChange();
+        TellControlChanging();
         control->setVisible(shown);
     }
 }

@@ -4,18 +4,18 @@
 // class derives from Control<its Qt class>, whose one constructor takes what differs, so no
 // control can leave a duty out:
 // - it is stacked as it is created (stacking.h);
-// - a screen reader meets it through the platform's own object, by the face its window gives it
-//   and until then by the role named here (a control whose Qt widget is its view meets it there:
+// - it presents itself to whoever describes it (presented_control.h), by the role named here
+//   until its window describes it (a control whose Qt widget is its view is met there:
 //   viewed_control.h);
-// - its face is forgotten when it is destroyed;
-// - SetShown tells screen readers before it shows or hides the control;
+// - the controls' watcher is told when it goes, and by SetShown before it shows or hides
+//   (control_watch.h);
 // - the bundled fonts are there before its text is measured or drawn: by TextFont() for a
 //   control that draws its own text, and before the first show of one whose text Qt draws.
 #pragma once
 
-#include "platform/accessible_face.h"
-#include "platform/font_setup.h"
-#include "platform/stacking.h"
+#include "platform/controls/font_setup.h"
+#include "platform/controls/presented_control.h"
+#include "platform/controls/stacking.h"
 
 #include <QEvent>
 #include <QFont>
@@ -25,19 +25,6 @@
 // Who lays out and draws a control's text: the control itself (by TextFont(); also a control
 // without text), or Qt (the view of an edit field or a list).
 enum class TextDrawing { ByControl, ByQt };
-
-// How a screen reader meets a control of the platform before its window describes it.
-class PresentedControl {
-public:
-    // The role of the platform's own object.
-    AccessibleRole DefaultRole() const { return m_role; }
-
-protected:
-    explicit PresentedControl(AccessibleRole role) : m_role(role) {}
-
-private:
-    AccessibleRole m_role;
-};
 
 // The duties' work, the same for every Qt class.
 void BeginControl(QWidget* control, ControlKind kind);

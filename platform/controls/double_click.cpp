@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pairs left presses into double clicks across all graphic controls, as the system pairs them:
 // a second press that follows the first within the double-click time and distance.
-#include "platform/double_click.h"
+#include "platform/controls/double_click.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

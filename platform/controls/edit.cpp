@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The edit field: upper-casing as the text is entered, and one change event per change of the text.
-#include "platform/edit.h"
+#include "platform/controls/edit.h"
 
-#include "platform/error_handler.h"
-#include "platform/text_code_page.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/error_handler.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -47,9 +47,9 @@ public:
 } // namespace
 
 // The line edit of a field: its text rewritten as it is entered, and the field's change event.
-class Edit::TypedLine : public QLineEdit {
+class Edit::TypedLine : public QLineEdit, public PresentedControl {
 public:
-    explicit TypedLine(Edit* owner) : QLineEdit(owner->parentWidget()), m_owner(owner)
+    explicit TypedLine(Edit* owner) : QLineEdit(owner->parentWidget()), PresentedControl(AccessibleRole::Field), m_owner(owner)
     {
         if (owner->m_charCase == CharCase::Upper)
             setValidator(new UpperCaseValidator(this));
@@ -64,28 +64,33 @@ public:
         });
     }
 
-    Edit* Owner() const { return m_owner; }
-    QRect CaretRect() const { return cursorRect(); }
+    QString PresentedName() const override { return m_owner->accessibleName(); }
+    QString PresentedText() const override { return text(); }
+
+    // A character lies from the caret's place before it to the caret's place after it.
+    QRect CharacterBox(int offset) const override
+    {
+        if (offset < 0 || offset >= text().size())
+            return {};
+        auto* line = const_cast<TypedLine*>(this);
+        const int caret = cursorPosition();
+        line->setCursorPosition(offset);
+        const QRect before = cursorRect();
+        line->setCursorPosition(offset + 1);
+        const QRect after = cursorRect();
+        line->setCursorPosition(caret);
+        return QRect(before.center().x(), before.top(), qMax(1, after.center().x() - before.center().x()), before.height());
+    }
 
 private:
     Edit* m_owner;
 };
 
-// Its line edit's accessible object is the field's own (accessible_field.h), made by the
-// platform's factory.
 Edit::Edit(QWidget* parent, QRect geometry, CharCase charCase) : ViewedControl(parent, geometry), m_charCase(charCase) {}
 
 QLineEdit* Edit::Line() const { return static_cast<QLineEdit*>(View()); }
 
-Edit* Edit::OfLine(const QObject* object)
-{
-    const auto* line = dynamic_cast<const TypedLine*>(object);
-    return line ? line->Owner() : nullptr;
-}
-
 QWidget* Edit::NewView() { return new TypedLine(this); }
-
-QRect Edit::CaretRect() const { return View() ? static_cast<const TypedLine*>(View())->CaretRect() : QRect(); }
 
 QString Edit::Text() const { return Line() ? Line()->text() : m_text; }
 

@@ -3,7 +3,7 @@
 // A one-line edit field with a change event on every change of its text, by typing or by code.
 #pragma once
 
-#include "platform/viewed_control.h"
+#include "platform/controls/viewed_control.h"
 
 #include <QString>
 #include <functional>
@@ -26,13 +26,10 @@ public:
     // Setting the text the field already holds is no change.
     void SetText(const QString& text);
     QString Text() const;
-    // Where the caret is drawn, in the line edit's coordinates; none before it is made.
-    QRect CaretRect() const;
 
-    // The Qt line edit that shows and takes the text; none until the control is first shown.
+    // The Qt line edit that shows and takes the text; none until the control is first shown. It
+    // presents itself as the field, named by the field's accessible name.
     QLineEdit* Line() const;
-    // The field whose line edit `object` is, if it is one.
-    static Edit* OfLine(const QObject* object);
 
 protected:
     QWidget* NewView() override;

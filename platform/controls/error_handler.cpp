@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error handler in force, the message box it shows by default, and the handler wrapper.
-#include "platform/error_handler.h"
+#include "platform/controls/error_handler.h"
 
-#include "platform/accessible_events.h"
-#include "platform/font_setup.h"
-#include "platform/platform_error.h"
-#include "platform/text_code_page.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/control_watch.h"
+#include "platform/controls/font_setup.h"
+#include "platform/files/platform_error.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,7 +55,7 @@ void ShowErrorBox(const std::string& text)
     EnsureBundledFonts();
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FromWindows1252(MessageBoxText(text)), QMessageBox::Ok);
     // While the box is open no click reaches the window, so no button can be pressed.
-    NoteAccessibleChange();
+    TellControlChanging();
     box.exec();
-    NoteAccessibleChange();
+    TellControlChanging();
 }

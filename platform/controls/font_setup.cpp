@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own fonts, added to the toolkit's font database once text needs them.
-#include "platform/font_setup.h"
+#include "platform/controls/font_setup.h"
 
-#include "platform/system_fonts.h"
+#include "platform/controls/system_fonts.h"
 
 #include <QByteArray>
 #include <QFontDatabase>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Press, release and double-click rules of the graphic controls.
-#include "platform/graphic_control.h"
+#include "platform/controls/graphic_control.h"
 
-#include "platform/device_pixels.h"
-#include "platform/double_click.h"
-#include "platform/error_handler.h"
+#include "platform/controls/double_click.h"
+#include "platform/controls/error_handler.h"
+#include "platform/pictures/device_pixels.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +20,14 @@ void GraphicControl::SetPosition(int left, int top)
 {
     if (pos() != QPoint(left, top))
         move(left, top);
+}
+
+bool GraphicControl::PressNow(Press press)
+{
+    if (press != Press::Click)
+        return false;
+    RunHandler(m_onClick);
+    return true;
 }
 
 void GraphicControl::RunMouseDown(const QMouseEvent& event)

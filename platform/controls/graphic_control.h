@@ -4,7 +4,7 @@
 // every mouse event that lands in its rectangle, see-through pixels included.
 #pragma once
 
-#include "platform/control.h"
+#include "platform/controls/control.h"
 
 #include <QColor>
 #include <QImage>
@@ -24,13 +24,15 @@ public:
     // Runs at the release of the left button on this control, pressed here, pointer still inside;
     // never for the second press of a double click.
     void SetOnClick(ClickHandler handler) { m_onClick = std::move(handler); }
-    const ClickHandler& OnClick() const { return m_onClick; }
 
     // Runs at the press of any button, the second press of a double click included.
     void SetOnMouseDown(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
 
     // Moving it to where it is changes nothing.
     void SetPosition(int left, int top);
+
+    // A click pressed by a client runs the click's handler.
+    bool PressNow(Press press) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

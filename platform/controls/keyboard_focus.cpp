@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moves the focus to the window where the toolkit would pass it on to another control, and
 // drops keys aimed at controls the user cannot see.
-#include "platform/keyboard_focus.h"
+#include "platform/controls/keyboard_focus.h"
 
 #include <QApplication>
 #include <QEvent>

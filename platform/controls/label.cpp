@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting and sizing a label.
-#include "platform/label.h"
+#include "platform/controls/label.h"
 
-#include "platform/accessible_events.h"
-#include "platform/surface.h"
+#include "platform/controls/control_watch.h"
+#include "platform/controls/surface.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -46,7 +46,7 @@ void Label::SetCaption(const QString& caption)
 {
     if (caption == m_caption)
         return;
-    NoteAccessibleChange();
+    TellControlChanging();
     m_caption = caption;
     m_fitted = false;
     if (isVisible())
@@ -123,6 +123,18 @@ void Label::FitToText()
     for (QChar ch : m_caption)
         width += metrics.horizontalAdvance(ch);
     resize(width, metrics.height());
+}
+
+// Character positions follow the drawing: advances added up from the left edge, unkerned.
+QRect Label::CharacterBox(int offset) const
+{
+    if (offset < 0 || offset >= m_caption.size())
+        return {};
+    const QFontMetrics metrics(TextFont());
+    int left = 0;
+    for (int k = 0; k < offset; ++k)
+        left += metrics.horizontalAdvance(m_caption.at(k));
+    return QRect(left, 0, metrics.horizontalAdvance(m_caption.at(offset)), height());
 }
 
 void Label::paintEvent(QPaintEvent*)

@@ -4,7 +4,7 @@
 // opaque on a background colour or transparent.
 #pragma once
 
-#include "platform/graphic_control.h"
+#include "platform/controls/graphic_control.h"
 
 #include <QFont>
 #include <QImage>
@@ -30,6 +30,10 @@ public:
     void SetCaptionPicture(const QImage& picture, qreal ratio = 1);
     // Whether the label shows its caption picture rather than drawing its text.
     bool ShowsCaptionPicture() const;
+
+    // Its caption, each character where the label draws it.
+    QString PresentedText() const override { return m_caption; }
+    QRect CharacterBox(int offset) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

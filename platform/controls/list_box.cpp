@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list box: fixed-height items, and a click event for the user's own selections only.
-#include "platform/list_box.h"
+#include "platform/controls/list_box.h"
 
-#include "platform/error_handler.h"
+#include "platform/controls/error_handler.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 // A list box of a fixed number of text items with a fixed item height.
 #pragma once
 
-#include "platform/viewed_control.h"
+#include "platform/controls/viewed_control.h"
 
 #include <QStringList>
 #include <functional>

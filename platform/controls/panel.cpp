@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the raised panel; presses on it stop here.
-#include "platform/panel.h"
+#include "platform/controls/panel.h"
 
-#include "platform/system_colours.h"
+#include "platform/controls/system_colours.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // A raised panel: a windowed control in the system face colour with a one-pixel raised edge.
 #pragma once
 
-#include "platform/control.h"
-#include "platform/surface.h"
+#include "platform/controls/control.h"
+#include "platform/controls/surface.h"
 
 class Panel : public Control<QWidget>, public Surface {
 public:

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a picture: the see-through mask is made once per picture and scaled with it; the
 // pixels for a scaled screen are made once, at the first paint there.
-#include "platform/picture.h"
+#include "platform/controls/picture.h"
 
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -6,8 +6,8 @@
 // twice the size, in the same logical rectangle.
 #pragma once
 
-#include "platform/graphic_control.h"
-#include "platform/run_picture.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/pictures/run_picture.h"
 
 #include <QImage>
 #include <string>

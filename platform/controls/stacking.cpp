@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt stacks siblings in creation order; this keeps windowed controls above graphic ones.
-#include "platform/stacking.h"
+#include "platform/controls/stacking.h"
 
-#include "platform/graphic_control.h"
+#include "platform/controls/graphic_control.h"
 
 #include <QWidget>
 

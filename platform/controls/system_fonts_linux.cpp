@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An empty fontconfig configuration, set through the copy of fontconfig the toolkit has loaded.
-#include "platform/system_fonts.h"
+#include "platform/controls/system_fonts.h"
 
 #include <dlfcn.h>
 

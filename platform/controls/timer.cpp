@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ticks go through the handler wrapper like every other event.
-#include "platform/timer.h"
+#include "platform/controls/timer.h"
 
-#include "platform/error_handler.h"
+#include "platform/controls/error_handler.h"
 
 Timer::Timer(QObject* owner, int intervalMilliseconds, std::function<void()> onTimer)
     : QObject(owner), m_onTimer(std::move(onTimer))

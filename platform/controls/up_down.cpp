@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spinner: painting its two arrow buttons, stepping at a press, and repeating while held.
-#include "platform/up_down.h"
+#include "platform/controls/up_down.h"
 
-#include "platform/accessible_events.h"
-#include "platform/error_handler.h"
-#include "platform/system_colours.h"
+#include "platform/controls/control_watch.h"
+#include "platform/controls/error_handler.h"
+#include "platform/controls/system_colours.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -77,7 +77,7 @@ void UpDown::SetPosition(int position)
     const int bounded = qBound(qMin(m_min, m_max), position, qMax(m_min, m_max));
     if (bounded == m_position)
         return;
-    NoteAccessibleChange();
+    TellControlChanging();
     m_position = bounded;
 }
 
@@ -92,9 +92,24 @@ void UpDown::StepArrow(SpinArrow arrow)
     const int target = arrow == SpinArrow::Up ? m_max : m_min;
     if (m_position == target)
         return;
-    NoteAccessibleChange();
+    TellControlChanging();
     m_position += target > m_position ? 1 : -1;
     RunHandler(m_onClick);
+}
+
+std::optional<PresentedRange> UpDown::Range() const
+{
+    return PresentedRange{m_position, qMin(m_min, m_max), qMax(m_min, m_max)};
+}
+
+// The up arrow steps toward Max, however the limits are ordered.
+bool UpDown::PressNow(Press press)
+{
+    if (press == Press::Click)
+        return false;
+    const bool upRaises = m_max > m_min;
+    StepArrow((press == Press::Raise) == upRaises ? SpinArrow::Up : SpinArrow::Down);
+    return true;
 }
 
 void UpDown::mousePressEvent(QMouseEvent* event)

@@ -3,7 +3,7 @@
 // An up-down spinner: two arrows that step a position between two limits, without wrapping.
 #pragma once
 
-#include "platform/control.h"
+#include "platform/controls/control.h"
 
 #include <QTimer>
 #include <functional>
@@ -28,6 +28,11 @@ public:
 
     // Steps once, as one press and release on `arrow` does.
     void StepArrow(SpinArrow arrow);
+
+    // Its position between its limits; a client's press raises or lowers it by one step, as the
+    // arrow toward the higher or the lower limit does.
+    std::optional<PresentedRange> Range() const override;
+    bool PressNow(Press press) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control's view made at its first show, and kept in its place from then on.
-#include "platform/viewed_control.h"
+#include "platform/controls/viewed_control.h"
 
-#include "platform/system_colours.h"
+#include "platform/controls/system_colours.h"
 
 ViewedControl::ViewedControl(QWidget* parent, QRect geometry)
     : Control(parent, ControlKind::Windowed, AccessibleRole::Decoration, TextDrawing::ByQt)

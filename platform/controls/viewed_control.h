@@ -9,7 +9,7 @@
 // font and a text field's system colours, and is shown and hidden with it. Screen readers meet the view; the control is only its place.
 #pragma once
 
-#include "platform/control.h"
+#include "platform/controls/control.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the input/output error codes.
-#include "platform/platform_error.h"
+#include "platform/files/platform_error.h"
 
 std::string InOutError::InOutErrorText(int code)
 {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-record file operations with the I/O codes and texts of the platform's error table.
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
-#include "platform/platform_error.h"
-#include "platform/system_calls.h"
-#include "platform/system_errors.h"
+#include "platform/files/platform_error.h"
+#include "platform/files/system_calls.h"
+#include "platform/files/system_errors.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 // A file of fixed-size records on the system's own calls, always read and written as record 0.
 #pragma once
 
-#include "platform/platform_error.h"
-#include "platform/system_calls.h"
+#include "platform/files/platform_error.h"
+#include "platform/files/system_calls.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The switch that lets a test put fakes in the place of the system's own calls.
-#include "platform/system_calls.h"
+#include "platform/files/system_calls.h"
 
 namespace {
 

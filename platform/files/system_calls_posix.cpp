@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seam's calls on POSIX: descriptors, pread and pwrite, fdatasync, rename, flock.
-#include "platform/system_calls.h"
+#include "platform/files/system_calls.h"
 
 #include <cerrno>
 #include <climits>

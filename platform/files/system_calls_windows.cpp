@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seam's calls on Windows: handles from CreateFileW with no sharing denied, ReadFile and
 // WriteFile at offsets, FlushFileBuffers, ReplaceFileW and MoveFileExW, LockFileEx.
-#include "platform/system_calls.h"
+#include "platform/files/system_calls.h"
 
-#include "platform/wide_text.h"
+#include "platform/files/wide_text.h"
 
 #include <windows.h>
 

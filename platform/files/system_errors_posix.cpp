@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of POSIX's error numbers.
-#include "platform/system_errors.h"
+#include "platform/files/system_errors.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of Windows' error numbers, and the system's own words for them.
-#include "platform/system_errors.h"
+#include "platform/files/system_errors.h"
 
-#include "platform/wide_text.h"
+#include "platform/files/wide_text.h"
 
 #include <windows.h>
 

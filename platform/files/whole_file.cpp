@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-file read loop on the seam's open, fstat, read and close.
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
-#include "platform/system_calls.h"
+#include "platform/files/system_calls.h"
 
 WholeFile ReadEntireFile(const std::string& path)
 {

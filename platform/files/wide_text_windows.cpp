@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 and UTF-16 through Windows' own conversions.
-#include "platform/wide_text.h"
+#include "platform/files/wide_text.h"
 
 #include <windows.h>
 

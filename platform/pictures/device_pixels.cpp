@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the pixels a painter paints plainly, copying opaque pixels onto them, and claiming the
 // pages of a new frame.
-#include "platform/device_pixels.h"
+#include "platform/pictures/device_pixels.h"
 
-#include "platform/memory_pages.h"
+#include "platform/pictures/memory_pages.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rows without edits keep their runs as they are; of a row with edits only the parts around them
 // are unpacked, edited and packed again, between the runs before and after them.
-#include "platform/edited_runs.h"
+#include "platform/pictures/edited_runs.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // only the rows that change are packed again, and of them only the parts that change.
 #pragma once
 
-#include "platform/run_picture.h"
+#include "platform/pictures/run_picture.h"
 
 #include <span>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // New pages claimed with madvise's MADV_POPULATE_WRITE, once mincore says they are new.
-#include "platform/memory_pages.h"
+#include "platform/pictures/memory_pages.h"
 
 #include <cstdint>
 #include <sys/mman.h>

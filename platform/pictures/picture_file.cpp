@@ -3,10 +3,10 @@
 // Bitmap files: our own checks of the headers come first, so that a short, foreign or hostile
 // file fails with the reader's text and without a large allocation; Qt's reader decodes every
 // picture that passes (an editor map of 601 x 699 at 24 bits in about 2 ms).
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
-#include "platform/platform_error.h"
-#include "platform/whole_file.h"
+#include "platform/files/platform_error.h"
+#include "platform/files/whole_file.h"
 
 #include <QBuffer>
 #include <QImageReader>

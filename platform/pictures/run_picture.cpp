@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Unpacking runs of pixels, sixteen pixels to a step, and putting them on a painter's pixels run by run.
-#include "platform/run_picture.h"
+#include "platform/pictures/run_picture.h"
 
-#include "platform/device_pixels.h"
+#include "platform/pictures/device_pixels.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -5,10 +5,10 @@
 
 #include "game/board.h"
 #include "main_window/control_rows.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
 
 #include <QTest>
 

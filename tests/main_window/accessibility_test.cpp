@@ -7,11 +7,11 @@
 
 #include "main_window/board_news.h"
 
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/up_down.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/up_down.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "tools/place_tool/file_access.h"
 
 #include "tests/support/fault_calls.h"
-#include "tests/support/planted_errors.h"
 #include "tests/support/place_fixture.h"
+#include "tests/support/planted_errors.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/tool_run.h"
 

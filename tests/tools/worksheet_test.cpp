@@ -3,8 +3,8 @@
 // worksheet: its pages as pdftotext reads them and pdftoppm draws them, its numbering, and the
 // input it refuses without writing anything.
 #include "tests/support/fault_calls.h"
-#include "tests/support/planted_errors.h"
 #include "tests/support/place_fixture.h"
+#include "tests/support/planted_errors.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/pdf_reading.h"
 #include "tests/tools/tool_run.h"

@@ -9,7 +9,7 @@
 // process for each scale, since a process's scale is set before its application starts.
 #include "main_window/fixed_captions.h"
 #include "main_window/fonts.h"
-#include "platform/label.h"
+#include "platform/controls/label.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,9 @@
 #include "tools/place_tool/place_tool.h"
 
 #include "place_store/place_file.h"
-#include "platform/system_calls.h"
-#include "platform/system_errors.h"
+#include "place_store/place_rules.h"
+#include "platform/files/system_calls.h"
+#include "platform/files/system_errors.h"
 #include "tools/place_tool/built_in_data.h"
 #include "tools/place_tool/counted.h"
 #include "tools/place_tool/editor_maps.h"
@@ -16,7 +17,6 @@
 #include "tools/place_tool/place_check.h"
 #include "tools/place_tool/place_import.h"
 #include "tools/place_tool/place_listing.h"
-#include "place_store/place_rules.h"
 #include "tools/place_tool/text_encoding.h"
 #include "tools/place_tool/worksheet_command.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 conversion: all 256 bytes, the characters the page lacks, and its capitals.
-#include "platform/text_code_page.h"
+#include "platform/code_page/text_code_page.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The code page's one table, typed in here from the Windows-1252 chart: bytes 0x80 to 0x9F (five
 // of them unassigned), the Latin-1 bytes around them, and the capitals the name field writes.
-#include "platform/windows_1252.h"
+#include "platform/code_page/windows_1252.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record layer: transfers cut short or interrupted still complete, and every failure, raised
 // or recorded, maps onto the right row of the error table.
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include "tests/support/fault_calls.h"
 #include "tests/support/planted_errors.h"

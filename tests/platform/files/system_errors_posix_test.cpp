@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX's error numbers on the rows of the error table, for opens and for transfers.
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include "tests/support/temp_folder.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows' error numbers on the rows of the error table, for opens and for transfers: the table's
 // own codes are Windows' numbers, and every other number is shown as it is.
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

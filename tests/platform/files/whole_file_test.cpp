@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-file read: pieces and interruptions still give every byte, each failure says which
 // step failed and with what, and the size cap holds before and during the read.
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 #include "tests/support/fault_calls.h"
 #include "tests/support/planted_errors.h"

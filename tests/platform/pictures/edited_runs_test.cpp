@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture kept as runs with pixels set anew shows exactly the new pixels over the old ones,
 // wherever they fall in a row's runs, and the later of two edits of one pixel.
-#include "platform/edited_runs.h"
+#include "platform/pictures/edited_runs.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window's new frame has the pages under its pixels claimed from the system in one go.
-#include "platform/device_pixels.h"
+#include "platform/pictures/device_pixels.h"
 
 #include <QPainter>
 #include <QPicture>

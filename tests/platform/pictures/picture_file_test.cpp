@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading bitmap files: the error texts for missing, short, foreign, hostile and cut-off files,
 // and the pixels of good ones.
-#include "platform/picture_file.h"
-#include "platform/platform_error.h"
+#include "platform/files/platform_error.h"
+#include "platform/pictures/picture_file.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture given as runs of pixels draws exactly those pixels, its see-through runs showing what
 // lies beneath, across the bands it is unpacked in, and hands back the same pixels.
-#include "platform/picture.h"
+#include "platform/controls/picture.h"
 
 #include <QPainter>
 #include <QPicture>
