@@ -23,9 +23,9 @@ QColor CounterColour(int misses)
     return QColor(255, 0, 0); // red
 }
 
-int SlotsFor(const std::string& word) { return std::min<int>(static_cast<int>(word.size()), kSlotCount); }
-
 } // namespace
+
+int SlotsFor(const std::string& word) { return std::min<int>(static_cast<int>(word.size()), kSlotCount); }
 
 void HideBoard(const BoardControls& board)
 {

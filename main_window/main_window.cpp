@@ -7,8 +7,10 @@
 #include "main_window/artwork.h"
 #include "main_window/control_inventory.h"
 #include "main_window/control_rows.h"
+#include "main_window/game_news.h"
 #include "main_window/marked_map.h"
 #include "platform/accessibility/accessible_control.h"
+#include "platform/accessibility/accessible_news.h"
 #include "platform/code_page/text_code_page.h"
 #include "platform/controls/activation.h"
 #include "platform/controls/edit.h"
@@ -93,7 +95,7 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     m_game = GameControlsOf(m_controls);
     WireHandlers();
     new KeyboardFocus(this); // owned by the window
-    DescribeControls(this, m_controls, m_game);
+    DescribeControls(this, m_controls, m_game, m_state);
     m_activation = new FirstActivation(this, [this] { FormActivate(); });
 
     RunHandler([this] { FormCreate(); });
@@ -178,8 +180,15 @@ void TForm1::Image88Click()
     m_shutDown();
 }
 
-void TForm1::Image41Click() { StartNewGame(m_state, m_deck, *m_places, m_game); }
+void TForm1::Image41Click() { TellNews(StartNewGame(m_state, m_deck, *m_places, m_game)); }
 
-void TForm1::KeyClick(int key) { GuessKey(m_state, m_game, key); }
+void TForm1::KeyClick(int key) { TellNews(GuessKey(m_state, m_game, key)); }
 
-void TForm1::Timer1Timer() { ShowBanner(m_game); }
+void TForm1::Timer1Timer() { TellNews(ShowBanner(m_state, m_game)); }
+
+// What the handler did, told to whoever hears the game's news; nothing is made while nobody does.
+void TForm1::TellNews(const GameEvent& event)
+{
+    if (NewsHeard())
+        ::TellNews(this, GameNews(event, m_state));
+}

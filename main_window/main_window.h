@@ -66,6 +66,7 @@ protected:
 
 private:
     void WireHandlers();
+    void TellNews(const GameEvent& event);
     void FillPlaceList();
     void ShowPlaceMarks();
     void ShowSelectedPlace();

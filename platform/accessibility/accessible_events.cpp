@@ -7,7 +7,6 @@
 #include "platform/accessibility/accessible_events.h"
 
 #include "platform/accessibility/accessible_face.h"
-#include "platform/accessibility/accessible_news.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -167,7 +166,6 @@ void Sweep()
         if (const auto again = tracker.told.find(object); again != tracker.told.end())
             again->second = std::move(now);
     }
-    TellAccessibleNews();
 }
 
 } // namespace
@@ -180,7 +178,6 @@ void NoteAccessibleChange()
     Tracker& tracker = Tracked();
     if (tracker.sweepPending)
         return;
-    RememberAccessibleNews();
     // Objects not yet reported on start from what clients could read until this change.
     for (QAccessibleInterface* object : TrackedObjects()) {
         const auto entry = tracker.told.find(object);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window's news and the means by which it is said. Qt from 6.8 sends an announcement, which
+// The news listener and the means by which news is said. Qt from 6.8 sends an announcement, which
 // screen readers speak as it comes. Before 6.8 there is none: a notification object, outside the
 // window's children so that no review finds it, shows with the message, and screen readers speak
 // a notification as it shows.
@@ -12,19 +12,29 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <utility>
 
 namespace {
 
-struct News {
-    QPointer<QWidget> window;
-    std::unique_ptr<AccessibleNews> news;
-    bool remembered = false;
-};
-
-News& Current()
+NewsListener& Listener()
 {
-    static News current;
-    return current;
+    static NewsListener listener;
+    return listener;
+}
+
+// The default: once the handler that made the news has finished and its changes have gone out
+// (the sweep of accessible_events.cpp, queued at its first change, runs first), as a sighted
+// player sees the board change before taking it in.
+void SayAfterChanges(QWidget* window, const QString& words)
+{
+    if (!QAccessible::isActive())
+        return;
+    QMetaObject::invokeMethod(
+        window, [window = QPointer<QWidget>(window), words] {
+            if (window)
+                Announce(window, words);
+        },
+        Qt::QueuedConnection);
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -87,29 +97,18 @@ void Send(Notice* notice, QAccessible::Event type)
 
 } // namespace
 
-void SetAccessibleNews(QWidget* window, std::unique_ptr<AccessibleNews> news)
-{
-    Current() = {window, std::move(news), false};
-}
+NewsListener InstallNewsListener(NewsListener listener) { return std::exchange(Listener(), std::move(listener)); }
 
-void RememberAccessibleNews()
-{
-    News& current = Current();
-    if (current.window && current.news && !current.remembered) {
-        current.news->Remember();
-        current.remembered = true;
-    }
-}
+bool NewsHeard() { return Listener() || QAccessible::isActive(); }
 
-void TellAccessibleNews()
+void TellNews(QWidget* window, const QString& words)
 {
-    News& current = Current();
-    if (!current.window || !current.news || !current.remembered)
+    if (words.isEmpty())
         return;
-    current.remembered = false;
-    const QString message = current.news->Tell();
-    if (!message.isEmpty())
-        Announce(current.window, message);
+    if (Listener())
+        Listener()(window, words);
+    else
+        SayAfterChanges(window, words);
 }
 
 void Announce(QWidget* window, const QString& message)

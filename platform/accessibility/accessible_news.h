@@ -1,32 +1,28 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader says unasked: after a handler has changed the controls, the window's news
-// gives the words for what changed, and they go out once as an announcement.
+// What a screen reader says unasked: a handler hands the words for what it did to the news
+// listener, which by default says them once to the screen readers, after the clients have been
+// told what the handler changed.
 #pragma once
 
 #include <QString>
-#include <memory>
+#include <functional>
 
 class QWidget;
 
-// Reads what the window shows that is news when it changes.
-class AccessibleNews {
-public:
-    virtual ~AccessibleNews() = default;
-    // Before the first change a handler makes: what the window shows now.
-    virtual void Remember() = 0;
-    // Once the handler has finished: the words for what changed since Remember (empty for nothing
-    // worth saying); what the window now shows is remembered.
-    virtual QString Tell() = 0;
-};
+using NewsListener = std::function<void(QWidget* window, const QString& words)>;
 
-// `window`'s news, kept while the window lives.
-void SetAccessibleNews(QWidget* window, std::unique_ptr<AccessibleNews> news);
+// Puts `listener` in place of the news listener in force and returns the one it replaced (none
+// stands for the default). Tests install a recording one.
+NewsListener InstallNewsListener(NewsListener listener);
 
-// Called by the change tracker: before a handler's first change, and once it has finished.
-void RememberAccessibleNews();
-void TellAccessibleNews();
+// Whether anyone hears news: a screen reader, or a listener in the default's place. A handler
+// makes no words while nobody does, so a game without a screen reader pays nothing for them.
+bool NewsHeard();
+
+// Hands `words` (none: nothing to say) from `window` to the news listener.
+void TellNews(QWidget* window, const QString& words);
 
 // Says `message` to the screen readers now, as coming from `window`.
 void Announce(QWidget* window, const QString& message);

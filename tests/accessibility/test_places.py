@@ -7,6 +7,10 @@ import shutil
 import struct
 
 PLACES = ["EDE", "ASSEN", "DEN HAAG"]  # three lengths: the number of letters tells the place
+# Each where the gazetteer puts its marker, and where on the map the game says that lies.
+MARKERS = {"EDE": (766, 380), "ASSEN": (899, 145), "DEN HAAG": (560, 368)}
+CLUES = {"EDE": "in het midden, in Gelderland", "ASSEN": "in het noordoosten, in Drenthe",
+         "DEN HAAG": "in het westen, in Zuid-Holland"}
 
 
 def write_place_file(folder):
@@ -16,8 +20,8 @@ def write_place_file(folder):
         data = name.encode("cp1252")
         record[16 * k] = len(data)
         record[16 * k + 1:16 * k + 1 + len(data)] = data
-        struct.pack_into("<i", record, 3200 + 4 * k, 600 + 40 * k)
-        struct.pack_into("<i", record, 4000 + 4 * k, 300)
+        struct.pack_into("<i", record, 3200 + 4 * k, MARKERS[name][0])
+        struct.pack_into("<i", record, 4000 + 4 * k, MARKERS[name][1])
     struct.pack_into("<i", record, 4800, len(PLACES))
     with open(os.path.join(folder, "plaatsen.dat"), "wb") as out:
         out.write(record)
