@@ -8,8 +8,7 @@
 
 #include <string>
 
-inline constexpr const char* kPlaceFileName = "plaatsen.dat";
-
+// The file is kPlaceFileName (facts/place_file.h), in the current folder.
 class PlaceFile {
 public:
     // Binds the handle to `fileName`, resolved against the current folder when it has no path.
