@@ -6,7 +6,7 @@ file) for the build:
 
 - place_file.json: the place file's name and its 4804-byte record, field by field;
 - map.json: where the map control lies in the window, the map picture's own size, the marker;
-- keys.json: where the 26 letter keys' tiles and captions lie;
+- keys.json: where the 26 letter keys' tiles and captions lie, and the space bar with its caption;
 - stages.json: where the 13 gallows stages' controls lie;
 - screen_scales.json: the common screen scales, and those the build makes pictures for.
 
@@ -32,6 +32,7 @@ def Load(name):
 PLACE_FILE = Load("place_file")
 MAP = Load("map")
 LETTER_KEYS = Load("keys")["letter_keys"]
+SPACE_BAR = Load("keys")["space_bar"]
 STAGES = Load("stages")["stages"]
 SCREEN_SCALES = Load("screen_scales")
 
@@ -130,7 +131,13 @@ def _Headers():
             "inline constexpr std::array<KeyPlace, %d> kKeyPlaces = {{\n" % len(LETTER_KEYS)
             + "".join("    {'%s', %d, %d, %d, %d},\n" % (key["letter"], key["tile_left"], key["tile_top"],
                                                      key["caption_left"], key["caption_top"]) for key in LETTER_KEYS)
-            + "}};\n")
+            + "}};\n\n"
+            "// The space bar: the button stretched to its control, its caption on it.\n"
+            "struct SpaceBarPlace {\n    int left;\n    int top;\n    int width;\n    int height;\n"
+            "    int captionLeft;\n    int captionTop;\n};\n\n"
+            "inline constexpr SpaceBarPlace kSpaceBarPlace = {%d, %d, %d, %d, %d, %d};\n" % (
+                SPACE_BAR["left"], SPACE_BAR["top"], SPACE_BAR["width"], SPACE_BAR["height"],
+                SPACE_BAR["caption_left"], SPACE_BAR["caption_top"]))
     stages = (opening % "stages" + "#include <array>\n\n"
               "// The control of a gallows stage, in window pixels.\n"
               "struct StageControl {\n    int left;\n    int top;\n    int width;\n    int height;\n};\n\n"
@@ -152,7 +159,10 @@ def _CMake():
     return ("# Made from facts/*.json by facts/facts.py; not to be edited.\n"
             "set(VENDRIMO_COMMON_SCALES %s)\n" % " ".join(map(_Scale, SCREEN_SCALES["common"]))
             + "set(VENDRIMO_MADE_SCALES %s)\n" % " ".join(map(_Scale, SCREEN_SCALES["made_by_the_build"]))
-            + "set(VENDRIMO_MAP_LEFT %d)\nset(VENDRIMO_MAP_TOP %d)\n" % (MAP["map_left"], MAP["map_top"]))
+            + "set(VENDRIMO_MAP_LEFT %d)\nset(VENDRIMO_MAP_TOP %d)\n" % (MAP["map_left"], MAP["map_top"])
+            + "set(VENDRIMO_MAP_WIDTH %d)\nset(VENDRIMO_MAP_HEIGHT %d)\n" % (MAP["map_width"], MAP["map_height"])
+            + "set(VENDRIMO_SPACE_BAR_WIDTH %d)\nset(VENDRIMO_SPACE_BAR_HEIGHT %d)\n" % (
+                SPACE_BAR["width"], SPACE_BAR["height"]))
 
 
 def _WriteIfChanged(path, text):

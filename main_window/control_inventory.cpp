@@ -153,7 +153,8 @@ void CreateControls(QWidget* form, Controls& c)
     CaptionedButtonControls(form, c, kEditorButton, {428, 14}, {437, 19}, button);
     SetButtonShown(c, kEditorButton, false);
     // The button stretched into the space bar, as the build stretched it for every screen.
-    c.Image45 = NewPicture(form, {64, 392, 181, 23}, ArtOf(Artwork::SpaceBar, ratio), Stretch::Yes);
+    c.Image45 = NewPicture(form, {kSpaceBarPlace.left, kSpaceBarPlace.top, kSpaceBarPlace.width, kSpaceBarPlace.height},
+                           ArtOf(Artwork::SpaceBar, ratio), Stretch::Yes);
 
     c.Image2 = Stage(form, 1);
     c.Label56 = new Label(form, {275, 184}, "", SansSerifFont(19, Weight::Bold), kWindowText, Background::Transparent);
@@ -176,7 +177,8 @@ void CreateControls(QWidget* form, Controls& c)
     c.Image14->SetStackedPicture({stages.begin(), stages.end() - 1}, StackedStages(), StackedStages(PictureSize::Double));
     if (const ScreenPixels stack = StackedStagesOnScreen(ratio); !stack.IsNull())
         c.Image14->AddStackedScreenPixels(stack);
-    c.Label57 = FixedCaptionLabel(form, {136, 398}, "Spatie", kSpaceBarCaptionLook, kGreen);
+    c.Label57 = FixedCaptionLabel(form, {kSpaceBarPlace.captionLeft, kSpaceBarPlace.captionTop}, "Spatie",
+                                  kSpaceBarCaptionLook, kGreen);
 
     for (int slot = 1; slot <= kSlotCount; ++slot)
         c.*kSlotPanels[std::size_t(slot - 1)] = Slot(form, slot);
