@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// Whether poppler's pdftotext and pdftoppm run here: not in a Windows build's tests under Wine,
+// whose PDFs scripts/windows-compare-tool compares with the Linux tool's instead.
+bool PdfReaderRuns();
+inline constexpr const char* kNoPdfReader = "poppler's pdftotext and pdftoppm do not run here";
+
 // The text of each page, laid out as on the page.
 std::vector<std::string> PageTexts(const std::string& pdfPath);
 

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -122,18 +121,10 @@ TEST(PlaceTool, FailedWriteLeavesTheOldFileAndNoNewOneBehind)
     EXPECT_GE(fault.Calls(Call::WriteAt), 5);
 }
 
-TEST(PlaceTool, ReplacingKeepsPermissionsAndWritesThroughALink)
+// Its permissions and a link to it are the system's own: file_replace_posix_test.cpp.
+TEST(PlaceTool, AFolderIsNoFileToReplace)
 {
     TempFolder folder;
-    folder.Write("echt.dat", {1, 2, 3});
-    ::chmod(folder.Path("echt.dat").c_str(), 0640);
-    std::filesystem::create_symlink(folder.Path("echt.dat"), folder.Path("link.dat"));
-    EXPECT_EQ(ReplaceFile(folder.Path("link.dat"), "nieuw"), "");
-    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.dat")));
-    EXPECT_EQ(folder.Read("echt.dat"), Bytes("nieuw"));
-    struct stat info {};
-    ::stat(folder.Path("echt.dat").c_str(), &info);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(ReplaceFile(folder.Path(), "x"),
               "kan \"" + folder.Path() + "\" niet schrijven: het is geen gewoon bestand");
 }

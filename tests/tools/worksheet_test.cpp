@@ -243,6 +243,8 @@ Rgb PixelAt(const PagePicture& picture, Point point)
 
 TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
 {
+    if (!PdfReaderRuns())
+        GTEST_SKIP() << kNoPdfReader;
     TempFolder folder;
     const std::vector<std::string> starterNames = NamesInPlay(StarterTable());
     ASSERT_EQ(starterNames.size(), 147u);
@@ -289,6 +291,8 @@ TEST(Worksheet, AnswersNameThePlacesAskedAndNoNameComesBeforeThem)
 
 TEST(Worksheet, AnswersGiveTheNameOnAMapWhereTheGazetteerKnowsThePlace)
 {
+    if (!PdfReaderRuns())
+        GTEST_SKIP() << kNoPdfReader;
     TempFolder folder;
     const struct {
         FixturePlace place;
@@ -328,6 +332,8 @@ TEST(Worksheet, AnswersGiveTheNameOnAMapWhereTheGazetteerKnowsThePlace)
 
 TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
 {
+    if (!PdfReaderRuns())
+        GTEST_SKIP() << kNoPdfReader;
     TempFolder folder;
     const auto answers = [&](std::vector<std::string> options) {
         const std::string pdf = folder.Path("werkblad.pdf");
@@ -352,6 +358,8 @@ TEST(Worksheet, TheSameSeedGivesTheSameNumbering)
 
 TEST(Worksheet, MarksLieWithinAMillimetreOfTheirPlacesAndOnlyForPlacesAsked)
 {
+    if (!PdfReaderRuns())
+        GTEST_SKIP() << kNoPdfReader;
     // Amsterdam at its starter marker, whose GeoNames point lies at RD (121120, 487467); the other
     // three where an editor put them, in the far corners and the middle of the map. Three of them
     // are asked on the full map; with seventeen more, all 21 on the smaller map above their lines.
@@ -400,6 +408,8 @@ TEST(Worksheet, MarksLieWithinAMillimetreOfTheirPlacesAndOnlyForPlacesAsked)
 
 TEST(Worksheet, LinesGoBeneathTheMapForALessonAndElseOnPagesOfTheirOwnEvenlyFilled)
 {
+    if (!PdfReaderRuns())
+        GTEST_SKIP() << kNoPdfReader;
     TempFolder folder;
     std::vector<FixturePlace> twoHundred;
     for (int k = 0; k < 200; ++k)
@@ -449,6 +459,8 @@ TEST(Worksheet, LinesGoBeneathTheMapForALessonAndElseOnPagesOfTheirOwnEvenlyFill
 
 TEST(Worksheet, TheMapHasTheGameColoursWithLightNeighboursOrGreysForPrinting)
 {
+    if (!PdfReaderRuns())
+        GTEST_SKIP() << kNoPdfReader;
     TempFolder folder;
     folder.Write("plaatsen.dat", BytesOf(TableOf({{"ZWOLLE", 830, 260}})));
     ScopedCurrentFolder here(folder.Path());
@@ -481,6 +493,8 @@ TEST(Worksheet, TheMapHasTheGameColoursWithLightNeighboursOrGreysForPrinting)
 
 TEST(Worksheet, NoNumberHidesAnotherOrAMarkForTheStarterPlaces)
 {
+    if (!PdfReaderRuns())
+        GTEST_SKIP() << kNoPdfReader;
     TempFolder folder;
     const std::string pdf = folder.Path("werkblad.pdf");
     ASSERT_EQ(RunTool({"worksheet", "--bestand", kStarterFile, "--zaad", "3", pdf}).status, 0);
