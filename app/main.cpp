@@ -3,7 +3,7 @@
 // Program entry: the application, the window, and the event loop until the window closes.
 #include "main_window/artwork.h"
 #include "main_window/main_window.h"
-#include "platform/font_setup.h"
+#include "platform/controls/font_setup.h"
 
 #include <QApplication>
 

@@ -6,11 +6,11 @@
 // started, untimed, when none is left. Reports the median and the 99th percentile.
 // Run under Xvfb, at a scale given as the first argument (1 by default):
 //   xvfb-run -a build/bench/click_bench --scale=2 --benchmark_min_time=2
-#include "platform/font_setup.h"
+#include "platform/controls/font_setup.h"
 #include "main_window/artwork.h"
 #include "main_window/control_rows.h"
 #include "main_window/main_window.h"
-#include "platform/label.h"
+#include "platform/controls/label.h"
 
 #include <QApplication>
 #include <QTest>

@@ -5,7 +5,7 @@
 // window of the same size, with or without as many plain child widgets as the game's window has.
 // It ends there without shutting down, so instruction counts and peak memory are those up to the
 // first frame: an empty Qt window reads the system's font configuration only when it shuts down.
-#include "platform/font_setup.h"
+#include "platform/controls/font_setup.h"
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>

@@ -20,7 +20,7 @@ build=$(realpath "$1")
 runs=${2:-15}
 shift $(($# >= 2 ? 2 : $#))
 scales=("$@")
-[ ${#scales[@]} -gt 0 ] || scales=(1 1.25 1.5 2)
+[ ${#scales[@]} -gt 0 ] || read -ra scales <<<"$(python3 "$(dirname "$0")/../facts/facts.py" common-scales)"
 assets=$(realpath "$(dirname "$0")/../assets")
 # The window must fit on the screen at every scale, or its first frame paints only a part of it.
 if screen=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ { print $2; exit }'); [ -n "$screen" ]; then

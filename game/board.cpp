@@ -3,10 +3,10 @@
 // The four board operations over the fixed slot and stage tables.
 #include "game/board.h"
 
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/text_code_page.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 
 #include <algorithm>
 
@@ -23,9 +23,9 @@ QColor CounterColour(int misses)
     return QColor(255, 0, 0); // red
 }
 
-int SlotsFor(const std::string& word) { return std::min<int>(static_cast<int>(word.size()), kSlotCount); }
-
 } // namespace
+
+int SlotsFor(const std::string& word) { return std::min<int>(static_cast<int>(word.size()), kSlotCount); }
 
 void HideBoard(const BoardControls& board)
 {

@@ -24,6 +24,9 @@ struct BoardControls {
     Picture* Marker;
 };
 
+// The slots a word opens: one per character, at most 15.
+int SlotsFor(const std::string& word);
+
 // Hides slots 1 to 15 and stage pictures 1 to 13.
 void HideBoard(const BoardControls& board);
 

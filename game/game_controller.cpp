@@ -3,13 +3,15 @@
 // The steps of a new game, of a key click, and of the banner's tick.
 #include "game/game_controller.h"
 
-#include "platform/label.h"
-#include "platform/picture.h"
-#include "platform/text_code_page.h"
-#include "platform/timer.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -33,11 +35,11 @@ bool WordComplete(const GameState& state, const GameControls& controls, const st
 
 } // namespace
 
-void StartNewGame(GameState& state, PlaceDeck& deck, const PlaceTable& table, const GameControls& controls)
+GameEvent StartNewGame(GameState& state, PlaceDeck& deck, const PlaceTable& table, const GameControls& controls)
 {
     RefillIfEmpty(deck, table.PlaceCount);
     if (deck.DeckRemaining <= 0)
-        return;
+        return {};
     controls.Board.MissCounter->SetShown(true);
     state.WrongCount = 0;
     HideBoard(controls.Board);
@@ -52,21 +54,40 @@ void StartNewGame(GameState& state, PlaceDeck& deck, const PlaceTable& table, co
     ShowWordSlots(controls.Board, table, state.CurrentPlace, state.CurrentWord);
     state.WordLength = static_cast<std::int32_t>(state.CurrentWord.size());
     RemoveFromDeck(deck);
+    GameEvent started;
+    started.kind = GameEvent::Kind::NewGame;
+    started.count = SlotsFor(state.CurrentWord);
+    started.markerLeft = MarkerLeftOf(table, state.CurrentPlace);
+    started.markerTop = MarkerTopOf(table, state.CurrentPlace);
+    return started;
 }
 
-void GuessKey(GameState& state, const GameControls& controls, int key)
+GameEvent GuessKey(GameState& state, const GameControls& controls, int key)
 {
     Label* caption = controls.KeyCaptions[key];
     if (state.WrongCount >= kMostMisses || !caption->Shown())
-        return;
-    state.LetterFound = RevealLetter(state, controls, state.CurrentWord, kKeyCharacters[key]);
-    if (!state.LetterFound) {
+        return {};
+    const char ch = kKeyCharacters[key];
+    GameEvent guessed;
+    state.LetterFound = RevealLetter(state, controls, state.CurrentWord, ch);
+    if (state.LetterFound) {
+        const std::string_view shown = std::string_view(state.CurrentWord).substr(0, SlotsFor(state.CurrentWord));
+        guessed.kind = GameEvent::Kind::Hit;
+        guessed.count = int(std::count(shown.begin(), shown.end(), ch));
+        guessed.character = ch;
+    } else {
         ++state.WrongCount;
         ShowStage(controls.Board, state.WrongCount);
-        if (state.WrongCount == kMostMisses)
+        guessed.kind = GameEvent::Kind::Miss;
+        guessed.count = state.WrongCount;
+        if (state.WrongCount == kMostMisses) {
             ShowSolution(controls.Board, state.CurrentWord);
+            guessed.kind = GameEvent::Kind::Lost;
+            guessed.word = state.CurrentWord;
+        }
     }
     caption->SetShown(false);
+    return guessed;
 }
 
 bool RevealLetter(const GameState& state, const GameControls& controls, std::string word, char ch)
@@ -84,10 +105,18 @@ bool RevealLetter(const GameState& state, const GameControls& controls, std::str
     return found;
 }
 
-void ShowBanner(const GameControls& controls)
+GameEvent ShowBanner(const GameState& state, const GameControls& controls)
 {
+    // The banner's visibility is the game's record of whether the win has been shown.
+    const bool raised = !controls.Banners.back()->Shown();
     for (Label* banner : controls.Banners)
         banner->SetShown(true);
     for (Picture* stage : controls.Board.StagePictures)
         stage->SetShown(false);
+    GameEvent shown;
+    if (raised) {
+        shown.kind = GameEvent::Kind::WordComplete;
+        shown.word = state.CurrentWord;
+    }
+    return shown;
 }

@@ -34,14 +34,36 @@ struct GameControls {
     Timer* BannerTimer;                        // Timer1
 };
 
-// "OPNIEUW": refill the deck when empty, draw a place, clear and arm the board.
-void StartNewGame(GameState& state, PlaceDeck& deck, const PlaceTable& table, const GameControls& controls);
+// What an operation did, for whoever tells the player of it.
+struct GameEvent {
+    enum class Kind {
+        None,         // nothing changed
+        NewGame,      // a game of `count` letters, its marker at (markerLeft, markerTop)
+        Hit,          // `character` filled `count` slots
+        Miss,         // the miss `count` of kMostMisses
+        Lost,         // the last miss: the game is lost, and the slots show `word`
+        WordComplete, // the banner shows: `word` is guessed
+    };
+    Kind kind = Kind::None;
+    int count = 0;
+    char character = 0;
+    std::string word;
+    std::int32_t markerLeft = 0;
+    std::int32_t markerTop = 0;
+    bool operator==(const GameEvent&) const = default;
+};
 
-// A click on key `key` (0..26, in kKeyCharacters order).
-void GuessKey(GameState& state, const GameControls& controls, int key);
+// "OPNIEUW": refill the deck when empty, draw a place, clear and arm the board. A new game, or
+// nothing when there are no places.
+GameEvent StartNewGame(GameState& state, PlaceDeck& deck, const PlaceTable& table, const GameControls& controls);
+
+// A click on key `key` (0..26, in kKeyCharacters order): a hit, a miss, the lost game, or nothing
+// for a used key or a lost game. Keys count before the first game and after a win too.
+GameEvent GuessKey(GameState& state, const GameControls& controls, int key);
 
 // Reveals every occurrence of `ch` in `word`; returns whether there was one.
 bool RevealLetter(const GameState& state, const GameControls& controls, std::string word, char ch);
 
-// Timer1's tick: the banner shows and the stage pictures hide.
-void ShowBanner(const GameControls& controls);
+// Timer1's tick: the banner shows and the stage pictures hide. The word complete at the tick
+// that raises the banner, nothing at the ticks after it.
+GameEvent ShowBanner(const GameState& state, const GameControls& controls);

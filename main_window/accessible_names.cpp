@@ -5,16 +5,16 @@
 #include "main_window/accessible_names.h"
 
 #include "game/game_controller.h"
-#include "main_window/board_news.h"
-#include "main_window/controls.h"
+#include "main_window/map_clue.h"
 #include "main_window/control_rows.h"
-#include "platform/accessible_group.h"
-#include "platform/bevel.h"
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/up_down.h"
+#include "main_window/controls.h"
+#include "platform/accessibility/accessible_group.h"
+#include "platform/controls/bevel.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/up_down.h"
 
 #include <algorithm>
 
@@ -113,9 +113,16 @@ void DescribeBoard(QWidget* form, const BoardControls& board)
     SetAccessibleFace(board.StagePictures[0], Face(AccessibleRole::Picture, stagesShown));
 }
 
-void Describe(QWidget* form, const Controls& c, const GameControls& game)
+void Describe(QWidget* form, const Controls& c, const GameControls& game, const GameState& state)
 {
-    SetAccessibleFace(c.Image1, Face(AccessibleRole::Picture, Fixed(kMapName)));
+    // While a game runs, the map says where its marker lies, as the news of the new game did.
+    AccessibleFace map = Face(AccessibleRole::Picture, Fixed(kMapName));
+    map.description = [&state, marker = c.Image42, editor = c.Panel16] {
+        if (state.CurrentPlace == 0 || editor->Shown())
+            return QString();
+        return MapClue(marker->x(), marker->y(), state.CurrentWord);
+    };
+    SetAccessibleFace(c.Image1, std::move(map));
     MergeAccessible(c.Image42, c.Image1); // the marker is part of the map
     SetAccessibleFace(c.Bevel1, Face(AccessibleRole::Decoration));
     for (const KeyControls& key : kKeys) {
@@ -137,12 +144,11 @@ void Describe(QWidget* form, const Controls& c, const GameControls& game)
     SetAccessibleFace(c.UpDown1, Face(AccessibleRole::SpinButton, CaptionOf(c.Label48)));
     for (const LabelledField& field : kFields)
         (c.*field.field)->setAccessibleName((c.*field.label)->Caption());
-    TellBoardNews(form, game, c.Panel16);
 }
 
 } // namespace
 
-void DescribeControls(QWidget* form, const Controls& c, const GameControls& game)
+void DescribeControls(QWidget* form, const Controls& c, const GameControls& game, const GameState& state)
 {
-    DescribeWhenAsked(form, [form, &c, &game] { Describe(form, c, game); });
+    DescribeWhenAsked(form, [form, &c, &game, &state] { Describe(form, c, game, state); });
 }

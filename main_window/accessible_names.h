@@ -8,7 +8,8 @@
 class QWidget;
 struct Controls;
 struct GameControls;
+struct GameState;
 
 // Gives every control of `form` its accessible face, when a face is first asked for; once, after
-// the controls are created. `c` and `game` belong to the window and live as long as it.
-void DescribeControls(QWidget* form, const Controls& c, const GameControls& game);
+// the controls are created. `c`, `game` and `state` belong to the window and live as long as it.
+void DescribeControls(QWidget* form, const Controls& c, const GameControls& game, const GameState& state);

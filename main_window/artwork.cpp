@@ -4,6 +4,7 @@
 #include "main_window/artwork.h"
 
 #include "built_in_captions.h"
+#include "facts/screen_scales.h"
 #include "built_in_pictures.h"
 
 namespace {
@@ -52,9 +53,12 @@ const BakedPicture* const kPictures[2][6] = {
 
 const BakedPicture* const kStacks[2] = {&vendrimo_picture_stages_baked, &vendrimo_picture_stages_2x_baked};
 
-// The pictures made for the screens scaled to 125 % and 150 %: the map, the key tile, the button,
-// the marker, the icon, the space bar (as in Artwork), then the stack.
-constexpr qreal kScreenRatios[] = {1.25, 1.5};
+// The pictures made for the screens scaled to 125 % and 150 % (the scales facts/screen_scales.json
+// has the build make pictures for): the map, the key tile, the button, the marker, the icon, the
+// space bar (as in Artwork), then the stack.
+constexpr const auto& kScreenRatios = kMadeScreenScales;
+static_assert(std::size(kMadeScreenScales) == 2 && kMadeScreenScales[0] == 1.25 && kMadeScreenScales[1] == 1.5,
+              "the table below names the pictures made for each scale");
 constexpr int kStackOnScreen = 6;
 const BakedPicture* const kScreenPictures[2][7] = {
     {&vendrimo_picture_map_1_25x_baked, &vendrimo_picture_key_tile_1_25x_baked, &vendrimo_picture_button_1_25x_baked,

@@ -5,8 +5,8 @@
 
 #include "main_window/fixed_captions.h"
 #include "main_window/fonts.h"
-#include "platform/picture.h"
-#include "platform/run_picture.h"
+#include "platform/controls/picture.h"
+#include "platform/pictures/run_picture.h"
 
 #include <QImage>
 

@@ -3,19 +3,20 @@
 // The control inventory, top to bottom in creation order: later controls lie above earlier ones.
 #include "main_window/control_inventory.h"
 
+#include "facts/stages.h"
 #include "main_window/artwork.h"
 #include "main_window/control_rows.h"
 #include "main_window/keyboard_layout.h"
 #include "main_window/marked_map.h"
 #include "place_store/place_rules.h"
-#include "platform/bevel.h"
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/system_colours.h"
-#include "platform/up_down.h"
+#include "platform/controls/bevel.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/system_colours.h"
+#include "platform/controls/up_down.h"
 
 #include <string_view>
 
@@ -26,25 +27,6 @@ const QColor kRed(255, 0, 0);
 const QColor kTeal(0, 128, 128);
 const QColor kGreen(0, 128, 0);
 const QColor kPaleYellow(235, 225, 156);
-
-// The controls of gallows stages 1 to 13, one row each. The build stacks the stages' pictures as
-// these rows place them (main_window/CMakeLists.txt reads them from here), so that the first
-// screen's pre-drawn stack always shows the stages where their controls are.
-constexpr QRect kStageControls[kStageCount] = {
-    {89, 30, 217, 221}, // stage 1
-    {89, 30, 217, 221}, // stage 2
-    {89, 30, 217, 221}, // stage 3
-    {89, 30, 217, 221}, // stage 4
-    {89, 30, 217, 221}, // stage 5
-    {89, 30, 217, 221}, // stage 6
-    {89, 30, 217, 221}, // stage 7
-    {90, 31, 216, 220}, // stage 8
-    {90, 31, 216, 220}, // stage 9
-    {90, 31, 216, 220}, // stage 10
-    {89, 31, 217, 220}, // stage 11
-    {89, 31, 217, 220}, // stage 12
-    {89, 31, 217, 220}, // stage 13
-};
 
 // A built-in picture at its own size, at twice the size, and as the build made it for the
 // screen's scale where it made one.
@@ -117,7 +99,10 @@ void CaptionedButtonControls(QWidget* parent, Controls& c, const CaptionedButton
 // A stage, its background already see-through: nothing of its pixels is read until it is drawn.
 Picture* Stage(QWidget* form, int stage)
 {
-    auto* picture = new Picture(form, kStageControls[stage - 1], Stretch::No, SeeThrough::Yes);
+    // The build stacks the stages' pictures as these rows place them, so that the first screen's
+    // pre-drawn stack always shows the stages where their controls are.
+    const StageControl& place = kStageControls[size_t(stage - 1)];
+    auto* picture = new Picture(form, {place.left, place.top, place.width, place.height}, Stretch::No, SeeThrough::Yes);
     picture->SetPreparedPicture(SeeThroughStagePicture(stage), SeeThroughStagePicture(stage, PictureSize::Double));
     return picture;
 }
@@ -168,7 +153,8 @@ void CreateControls(QWidget* form, Controls& c)
     CaptionedButtonControls(form, c, kEditorButton, {428, 14}, {437, 19}, button);
     SetButtonShown(c, kEditorButton, false);
     // The button stretched into the space bar, as the build stretched it for every screen.
-    c.Image45 = NewPicture(form, {64, 392, 181, 23}, ArtOf(Artwork::SpaceBar, ratio), Stretch::Yes);
+    c.Image45 = NewPicture(form, {kSpaceBarPlace.left, kSpaceBarPlace.top, kSpaceBarPlace.width, kSpaceBarPlace.height},
+                           ArtOf(Artwork::SpaceBar, ratio), Stretch::Yes);
 
     c.Image2 = Stage(form, 1);
     c.Label56 = new Label(form, {275, 184}, "", SansSerifFont(19, Weight::Bold), kWindowText, Background::Transparent);
@@ -191,7 +177,8 @@ void CreateControls(QWidget* form, Controls& c)
     c.Image14->SetStackedPicture({stages.begin(), stages.end() - 1}, StackedStages(), StackedStages(PictureSize::Double));
     if (const ScreenPixels stack = StackedStagesOnScreen(ratio); !stack.IsNull())
         c.Image14->AddStackedScreenPixels(stack);
-    c.Label57 = FixedCaptionLabel(form, {136, 398}, "Spatie", kSpaceBarCaptionLook, kGreen);
+    c.Label57 = FixedCaptionLabel(form, {kSpaceBarPlace.captionLeft, kSpaceBarPlace.captionTop}, "Spatie",
+                                  kSpaceBarCaptionLook, kGreen);
 
     for (int slot = 1; slot <= kSlotCount; ++slot)
         c.*kSlotPanels[std::size_t(slot - 1)] = Slot(form, slot);

@@ -10,8 +10,8 @@
 #include "main_window/fixed_captions.h"
 #include "main_window/main_window.h"
 #include "place_store/place_rules.h"
-#include "platform/label.h"
-#include "platform/picture.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture.h"
 
 #include <array>
 

@@ -5,6 +5,7 @@
 // measuring any text.
 #pragma once
 
+#include "facts/screen_scales.h"
 #include "main_window/fonts.h"
 
 #include <QRgb>
@@ -47,8 +48,8 @@ inline constexpr FixedCaption kFixedCaptions[] = {
 };
 inline constexpr int kFixedCaptionCount = int(std::size(kFixedCaptions));
 
-// The screen scales the build draws the fixed captions for: unscaled and the common scales.
-inline constexpr double kCaptionRatios[] = {1, 1.25, 1.5, 2};
+// The screen scales the build draws the fixed captions for: the common scales (facts/screen_scales.json).
+inline constexpr const auto& kCaptionRatios = kCommonScreenScales;
 inline constexpr int kCaptionRatioCount = int(std::size(kCaptionRatios));
 
 // The index of `text` in `look` among the fixed captions, or -1.

@@ -3,7 +3,7 @@
 // The fonts come from the program's resources; the faces are named for the families in them.
 #include "main_window/fonts.h"
 
-#include "platform/font_setup.h"
+#include "platform/controls/font_setup.h"
 
 namespace {
 

@@ -7,19 +7,22 @@
 #include "main_window/artwork.h"
 #include "main_window/control_inventory.h"
 #include "main_window/control_rows.h"
+#include "main_window/game_news.h"
 #include "main_window/marked_map.h"
-#include "platform/activation.h"
-#include "platform/device_pixels.h"
-#include "platform/edit.h"
-#include "platform/error_handler.h"
-#include "platform/keyboard_focus.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/text_code_page.h"
-#include "platform/timer.h"
-#include "platform/up_down.h"
+#include "platform/accessibility/accessible_control.h"
+#include "platform/accessibility/accessible_news.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/activation.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/error_handler.h"
+#include "platform/controls/keyboard_focus.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
+#include "platform/controls/up_down.h"
+#include "platform/pictures/device_pixels.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -85,13 +88,14 @@ TForm1::TForm1(std::string placeFileName, std::function<void()> shutDown)
     // own is given the default one by the inventory (see surface.h for why neither is set here).
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    InstallAccessibility(); // before the controls, which it watches
     CreateControls(this, m_controls);
     m_controls.Timer1 = new Timer(this, 100, [this] { Timer1Timer(); });
     m_controls.Timer2 = new Timer(this, 2500, [this] { Timer2Timer(); });
     m_game = GameControlsOf(m_controls);
     WireHandlers();
     new KeyboardFocus(this); // owned by the window
-    DescribeControls(this, m_controls, m_game);
+    DescribeControls(this, m_controls, m_game, m_state);
     m_activation = new FirstActivation(this, [this] { FormActivate(); });
 
     RunHandler([this] { FormCreate(); });
@@ -176,8 +180,15 @@ void TForm1::Image88Click()
     m_shutDown();
 }
 
-void TForm1::Image41Click() { StartNewGame(m_state, m_deck, *m_places, m_game); }
+void TForm1::Image41Click() { TellNews(StartNewGame(m_state, m_deck, *m_places, m_game)); }
 
-void TForm1::KeyClick(int key) { GuessKey(m_state, m_game, key); }
+void TForm1::KeyClick(int key) { TellNews(GuessKey(m_state, m_game, key)); }
 
-void TForm1::Timer1Timer() { ShowBanner(m_game); }
+void TForm1::Timer1Timer() { TellNews(ShowBanner(m_state, m_game)); }
+
+// What the handler did, told to whoever hears the game's news; nothing is made while nobody does.
+void TForm1::TellNews(const GameEvent& event)
+{
+    if (NewsHeard())
+        ::TellNews(this, GameNews(event, m_state));
+}

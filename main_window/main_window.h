@@ -8,7 +8,7 @@
 #include "main_window/controls.h"
 #include "place_store/place_file.h"
 #include "place_store/place_table.h"
-#include "platform/surface.h"
+#include "platform/controls/surface.h"
 
 #include <QWidget>
 #include <functional>
@@ -67,6 +67,7 @@ protected:
 
 private:
     void WireHandlers();
+    void TellNews(const GameEvent& event);
     void FillPlaceList();
     void ShowPlaceMarks();
     void ShowSelectedPlace();

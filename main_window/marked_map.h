@@ -7,8 +7,8 @@
 #pragma once
 
 #include "place_store/place_table.h"
-#include "platform/edited_runs.h"
-#include "platform/picture.h"
+#include "platform/controls/picture.h"
+#include "platform/pictures/edited_runs.h"
 
 class MarkedMapPictures {
 public:

@@ -9,14 +9,14 @@
 
 #include "place_store/place_ordering.h"
 #include "place_store/place_rules.h"
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/text_code_page.h"
-#include "platform/timer.h"
-#include "platform/up_down.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
+#include "platform/controls/up_down.h"
 
 void TForm1::Image1Click()
 {

@@ -5,8 +5,8 @@
 // at a time: the window averages the marks of a list into the map made for its screen this way.
 #pragma once
 
-#include "platform/edited_runs.h"
-#include "platform/run_picture.h"
+#include "platform/pictures/edited_runs.h"
+#include "platform/pictures/run_picture.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,7 +3,7 @@
 // Takes and ends the in-use mark on the seam's open, lock and close.
 #include "place_store/in_use_mark.h"
 
-#include "platform/system_errors.h"
+#include "platform/files/system_errors.h"
 
 #include <utility>
 

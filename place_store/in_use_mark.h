@@ -4,7 +4,7 @@
 // place file through a handle of its own, which no read or write of the file ever meets.
 #pragma once
 
-#include "platform/system_calls.h"
+#include "platform/files/system_calls.h"
 
 #include <string>
 

@@ -12,10 +12,9 @@
 #include <span>
 #include <vector>
 
-// The map picture is 591 x 694 pixels, which the map control shows stretched by whole pixels; it
-// is also drawn afresh at twice the control's size, for scaled screens.
-inline constexpr int kMapPictureWidth = 591;
-inline constexpr int kMapPictureHeight = 694;
+// The map picture is kMapPictureWidth x kMapPictureHeight (591 x 694, facts/map.json), which the
+// map control shows stretched by whole pixels; it is also drawn afresh at twice the control's
+// size, for scaled screens.
 inline constexpr int kDoubleMapWidth = 2 * kMapWidth;
 inline constexpr int kDoubleMapHeight = 2 * kMapHeight;
 

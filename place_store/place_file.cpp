@@ -3,7 +3,7 @@
 // Open-or-create, Load, Save and Close of the place file over the record layer.
 #include "place_store/place_file.h"
 
-#include "platform/platform_error.h"
+#include "platform/files/platform_error.h"
 
 PlaceFile::PlaceFile(std::string fileName) : m_name(std::move(fileName)), m_file(sizeof(PlaceTable))
 {

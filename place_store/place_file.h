@@ -5,12 +5,11 @@
 
 #include "place_store/in_use_mark.h"
 #include "place_store/place_table.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <string>
 
-inline constexpr const char* kPlaceFileName = "plaatsen.dat";
-
+// The file is kPlaceFileName (facts/place_file.h), in the current folder.
 class PlaceFile {
 public:
     // Binds the handle to `fileName`, resolved against the current folder when it has no path.

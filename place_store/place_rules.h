@@ -4,25 +4,17 @@
 // and the marker lie, the editor's blank rows and count, and the characters the keys make.
 #pragma once
 
+#include "facts/map.h"
 #include "place_store/place_table.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-// The map control in window pixels: 601 x 699 at (408, 6), so x 408..1008 and y 6..704.
-inline constexpr int kMapLeft = 408;
-inline constexpr int kMapTop = 6;
-inline constexpr int kMapWidth = 601;
-inline constexpr int kMapHeight = 699;
+// The map control in window pixels (facts/map.json): 601 x 699 at (408, 6), so x 408..1008 and
+// y 6..704; the marker control is 11 x 12, its centre 5 right of and 6 below its top-left corner.
 inline constexpr int kMapRight = kMapLeft + kMapWidth - 1;
 inline constexpr int kMapBottom = kMapTop + kMapHeight - 1;
-
-// The marker control is 11 x 12; its centre lies 5 right of and 6 below its top-left corner.
-inline constexpr int kMarkerWidth = 11;
-inline constexpr int kMarkerHeight = 12;
-inline constexpr int kMarkerCentreX = 5;
-inline constexpr int kMarkerCentreY = 6;
 
 // The editor stores a press at (x, y) on the map as MarkerLeft = x + 403, MarkerTop = y: the
 // marker's top-left corner in window pixels, with the marker centred on the press.

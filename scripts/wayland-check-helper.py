@@ -28,18 +28,13 @@ import struct
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts"))
+import facts  # noqa: E402
+
 
 def WritePlaces(path, name, left, top):
-    """The 4804-byte place table: 200 name slots of 16 bytes (length byte, then Windows-1252
-    characters), 200 int32 MarkerLeft, 200 int32 MarkerTop and PlaceCount, little-endian."""
-    encoded = name.encode("cp1252")
-    names = bytearray(200 * 16)
-    names[0:1 + len(encoded)] = bytes([len(encoded)]) + encoded
-    lefts, tops = [left] + [0] * 199, [top] + [0] * 199
-    table = bytes(names) + struct.pack("<200i", *lefts) + struct.pack("<200i", *tops) + struct.pack("<i", 1)
-    assert len(table) == 4804
-    with open(path, "wb") as file:
-        file.write(table)
+    """A place file of the one place `name` with its marker at (left, top)."""
+    facts.WritePlaceFile(path, [(name, left, top)])
 
 
 def Nodes(node):

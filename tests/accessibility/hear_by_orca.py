@@ -26,7 +26,7 @@ import tty
 
 import pyatspi
 
-from test_places import PLACES, fill_play_folder
+from test_places import CLUES, PLACES, fill_play_folder
 
 READING_ORDER = list("QWERTYUIOPASDFGHJKLZXCVBNM") + [" "]  # the keys as flat review reads them
 DEADLINE = 30.0  # seconds for Orca and the game to start
@@ -168,7 +168,7 @@ def key(code, modifier=None):
 
 
 # What the game says unasked, told apart from Orca's own words (the role word it may put before).
-NEWS = re.compile(r"(Nieuw spel: \d+ letters|Goed: \S+, \d+ keer|Fout: \d+ van 13(\. Verloren, het was [A-Z ]+)?"
+NEWS = re.compile(r"(Nieuw spel: \d+ letters(?:, in [A-Za-z -]+)*|Goed: \S+, \d+ keer|Fout: \d+ van 13(\. Verloren, het was [A-Z ]+)?"
                   r"|[A-Z][A-Z ]*: GERADEN)")
 
 
@@ -225,7 +225,7 @@ def start_game(player):
     player.orca.settle(quiet=1.0)
     announced = [k for k in range(since, player.orca.mark()) if NEWS.search(player.orca.spoken[k])
                  and "Nieuw spel" in player.orca.spoken[k]]
-    count = int(news([player.orca.spoken[announced[-1]]])[0].split()[2])
+    count = int(news([player.orca.spoken[announced[-1]]])[0].split()[2].rstrip(","))
     drawn = [place for place in PLACES if len(place) == count]
     if len(drawn) != 1:
         raise Failure("%d letters fit no place of the file" % count)
@@ -234,7 +234,7 @@ def start_game(player):
 
 def play_won_game(player):
     word, since = start_game(player)
-    expected = ["Nieuw spel: %d letters" % len(word)]
+    expected = ["Nieuw spel: %d letters, %s" % (len(word), CLUES[word])]
     letters = [ch for ch in READING_ORDER if ch in word]
     for ch in letters:
         hit = "Goed: %s, %d keer" % ("spatie" if ch == " " else ch, word.count(ch))
@@ -253,7 +253,7 @@ def play_lost_game(player, previous):
     word, since = start_game(player)
     if word == previous:
         raise Failure("the deck drew %r twice" % word)
-    expected = ["Nieuw spel: %d letters" % len(word)]
+    expected = ["Nieuw spel: %d letters, %s" % (len(word), CLUES[word])]
     misses = [ch for ch in READING_ORDER if ch not in word][:13]
     for count, ch in enumerate(misses, start=1):
         miss = "Fout: %d van 13" % count

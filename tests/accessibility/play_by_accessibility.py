@@ -20,7 +20,7 @@ import time
 
 import pyatspi
 
-from test_places import PLACES, fill_play_folder
+from test_places import CLUES, PLACES, fill_play_folder
 from gi.repository import GLib
 
 # Three lengths, so the number of slots tells which place was drawn.
@@ -174,6 +174,9 @@ def start_game(frame):
     if len(drawn) != 1:
         raise Failure("%d slots fit no place of the file" % count)
     check_counter_and_gallows(frame, 0)
+    clue = need(frame, pyatspi.ROLE_IMAGE, "kaart van Nederland").description
+    if clue != CLUES[drawn[0]]:
+        raise Failure("the map says %r for %s" % (clue, drawn[0]))
     return drawn[0]
 
 

@@ -4,23 +4,21 @@
 
 import os
 import shutil
-import struct
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "facts"))
+import facts  # noqa: E402
 
 PLACES = ["EDE", "ASSEN", "DEN HAAG"]  # three lengths: the number of letters tells the place
+# Each where the gazetteer puts its marker, and where on the map the game says that lies.
+MARKERS = {"EDE": (766, 380), "ASSEN": (899, 145), "DEN HAAG": (560, 368)}
+CLUES = {"EDE": "in het midden, in Gelderland", "ASSEN": "in het noordoosten, in Drenthe",
+         "DEN HAAG": "in het westen, in Zuid-Holland"}
 
 
 def write_place_file(folder):
-    """plaatsen.dat: 200 names of 16 bytes (length, then the bytes), left and top, the count."""
-    record = bytearray(4804)
-    for k, name in enumerate(PLACES):
-        data = name.encode("cp1252")
-        record[16 * k] = len(data)
-        record[16 * k + 1:16 * k + 1 + len(data)] = data
-        struct.pack_into("<i", record, 3200 + 4 * k, 600 + 40 * k)
-        struct.pack_into("<i", record, 4000 + 4 * k, 300)
-    struct.pack_into("<i", record, 4800, len(PLACES))
-    with open(os.path.join(folder, "plaatsen.dat"), "wb") as out:
-        out.write(record)
+    """plaatsen.dat with PLACES in that order, each at its marker."""
+    facts.WritePlaceFile(os.path.join(folder, facts.PLACE_FILE_NAME), [(name, *MARKERS[name]) for name in PLACES])
 
 
 def fill_play_folder(folder, assets):

@@ -6,22 +6,19 @@ loader must survive, and small bitmaps of each bit depth and header kind, with a
 import os
 import shutil
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 PLACES = os.path.join(HERE, "corpus", "place_file_fuzz")
 PICTURES = os.path.join(HERE, "corpus", "picture_fuzz")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "facts"))
+import facts  # noqa: E402
 
 
 def place_table(places, count=None, slot_tail=b""):
-    """places: (name bytes, left, top, length byte or None); 4804 bytes as the game stores them."""
-    names, lefts, tops = bytearray(3200), [0] * 200, [0] * 200
-    for k, (name, left, top, length) in enumerate(places):
-        slot = bytes([len(name) if length is None else length]) + name + slot_tail
-        names[16 * k:16 * k + min(16, len(slot))] = slot[:16]
-        lefts[k], tops[k] = left, top
-    count = len(places) if count is None else count
-    return bytes(names) + struct.pack("<200i", *lefts) + struct.pack("<200i", *tops) + struct.pack("<i", count)
+    """places: (name bytes, left, top, length byte or None); the record as the game stores it."""
+    return facts.PlaceFileBytes([(name, left, top, length, slot_tail) for name, left, top, length in places], count)
 
 
 def write(folder, name, data):
@@ -32,7 +29,7 @@ def write(folder, name, data):
 def place_seeds():
     shutil.copy(os.path.join(ASSETS, "plaatsen.dat"), os.path.join(PLACES, "starter.dat"))
     write(PLACES, "empty.dat", b"")
-    write(PLACES, "zeros.dat", bytes(4804))
+    write(PLACES, "zeros.dat", bytes(facts.RECORD_BYTES))
     three = place_table([(b"ZWOLLE", 500, 100, None), (b"ASSEN", 600, 200, None), (b"DEN HAAG", 700, 300, None)])
     write(PLACES, "three.dat", three)
     write(PLACES, "short.dat", three[:4000])

@@ -10,9 +10,9 @@
 // decoded picture costs 4,000 pixels to prepare instead of 420,000.
 #include "tests/fuzz/fuzz_support.h"
 
-#include "platform/picture.h"
-#include "platform/picture_file.h"
-#include "platform/platform_error.h"
+#include "platform/controls/picture.h"
+#include "platform/files/platform_error.h"
+#include "platform/pictures/picture_file.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -8,12 +8,12 @@
 
 #include "main_window/main_window.h"
 #include "place_store/place_ordering.h"
-#include "platform/error_handler.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/picture.h"
-#include "platform/text_code_page.h"
-#include "platform/timer.h"
+#include "platform/code_page/text_code_page.h"
+#include "platform/controls/error_handler.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
 
 #include <QCoreApplication>
 #include <algorithm>

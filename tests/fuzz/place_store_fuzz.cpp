@@ -10,11 +10,11 @@
 #include "game/game_controller.h"
 #include "place_store/place_file.h"
 #include "place_store/place_ordering.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/platform_error.h"
-#include "platform/timer.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
+#include "platform/files/platform_error.h"
 
 #include <QApplication>
 #include <algorithm>

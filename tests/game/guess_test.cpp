@@ -5,10 +5,10 @@
 
 #include "game/board.h"
 #include "main_window/control_rows.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
 
 #include <QTest>
 
@@ -85,6 +85,30 @@ TEST_F(Guess, ThirteenMissesGrowTheGallowsAndShowTheSolution)
     ClickKeys("EDZ ");
     EXPECT_EQ(Screenshot(), before) << "a lost game ignores every key";
     EXPECT_TRUE(Parts().Label6->Shown());
+}
+
+// Each stage lies where the window's inventory puts it: stages 1 to 7 one place, 8 to 10 a pixel
+// right and down, 11 to 13 a pixel down, so that every stage's ground falls on rows 234 to 238.
+// On the first screen all thirteen stand, and at each number of misses its stage is on top.
+TEST_F(Guess, EachMissShowsItsStageWhereTheInventoryPutsIt)
+{
+    const QRect places[13] = {{89, 30, 217, 221}, {89, 30, 217, 221}, {89, 30, 217, 221}, {89, 30, 217, 221},
+                              {89, 30, 217, 221}, {89, 30, 217, 221}, {89, 30, 217, 221}, {90, 31, 216, 220},
+                              {90, 31, 216, 220}, {90, 31, 216, 220}, {89, 31, 217, 220}, {89, 31, 217, 220},
+                              {89, 31, 217, 220}};
+    StartWith({{"EDE"}});
+    for (int s = 0; s < 13; ++s) {
+        EXPECT_TRUE(Stages()[s]->Shown()) << "the first screen shows stage " << s + 1;
+        EXPECT_EQ(Stages()[s]->geometry(), places[s]) << "stage " << s + 1;
+    }
+    ClickOn(Parts().Label39);
+    const std::string misses = "QWRTYUIOPASFG";
+    for (int n = 1; n <= 13; ++n) {
+        Click(KeyPoint(misses[n - 1]));
+        ASSERT_EQ(TopStage(), n);
+        EXPECT_EQ(Stages()[n - 1]->geometry(), places[n - 1]) << n << " misses";
+        EXPECT_EQ(Stages()[n - 1]->mapTo(&Form(), QPoint(0, 0)), places[n - 1].topLeft()) << n << " misses";
+    }
 }
 
 TEST_F(Guess, TheMissCounterShowsThroughEveryStage)

@@ -3,10 +3,10 @@
 // "OPNIEUW": drawing from the deck, and the board it leaves, through the window.
 #include "tests/support/window_fixture.h"
 
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
 
 #include <QTest>
 

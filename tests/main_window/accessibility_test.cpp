@@ -5,13 +5,12 @@
 // states, and the press action, which plays as a click does and only where a click could land.
 #include "tests/support/window_fixture.h"
 
-#include "main_window/board_news.h"
-
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/up_down.h"
+#include "platform/accessibility/accessible_news.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/up_down.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -228,49 +227,71 @@ TEST_F(Accessible, SlotsAndGallowsAreLabelledByWhatTheyShow)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Parts().Panel4)->state().invisible);
 }
 
-// Each thing that happens is told once, in Dutch, from what the board shows after each click:
-// the new game, hits, misses, the word guessed, the lost game; the editor tells nothing. (The
-// words go out through the screen reader's bus, which the tests under Xvfb listen to.)
-TEST_F(Accessible, WhatHappensIsToldOnce)
+// Each thing that happens is told once, in Dutch, as the handler that made it happen finishes:
+// the new game with where its place lies, hits, misses (also after a win), the word guessed, the
+// lost game; keys before the first game, the banner's later ticks and the editor tell nothing.
+// (The words go out through the screen reader's bus, which the tests under Xvfb listen to.)
+TEST_F(Accessible, WhatHappensIsToldOnceByTheHandlerThatMadeIt)
 {
-    StartWith({{"EDE"}});
+    StartWith({{"EDE", 766, 380}}); // where the gazetteer puts Ede's marker
     std::vector<std::string> told;
-    BoardSight before = SightOf(Form().Game(), Parts().Panel16);
-    const auto look = [&] {
-        const BoardSight after = SightOf(Form().Game(), Parts().Panel16);
-        if (const QString news = BoardNews(before, after); !news.isEmpty())
-            told.push_back(news.toStdString());
-        before = after;
+    const NewsListener kept = InstallNewsListener([&](QWidget* window, const QString& words) {
+        EXPECT_EQ(window, &Form());
+        told.push_back(words.toStdString());
+    });
+    size_t before = 0;
+    const auto once = [&](const char* what) {
+        EXPECT_LE(told.size(), before + 1) << what << ": one handler, one piece of news";
+        before = told.size();
     };
     const auto play = [&](const std::string& keys) {
         for (char key : keys) {
             ClickKeys(std::string(1, key));
-            look();
+            once("a key");
         }
     };
+    play("QW"); // before the first game: misses on a hidden counter
     ClickOn(Parts().Image41);
-    look();
+    once("OPNIEUW");
     play("EXD");
-    Wait(300);
-    look();
+    Wait(300); // the banner's first tick and a few more
+    once("the banner's ticks");
+    play("Z"); // a miss after the win still counts
     ClickOn(Parts().Image41);
-    look();
+    once("OPNIEUW");
     play("ABCFGHIJKLMNO");
     play("PQ"); // a lost game takes no more keys
     OpenEditor();
-    look();
     Klaar();
-    look();
+    once("the editor");
     ClickOn(Parts().Image41);
-    look();
+    once("OPNIEUW");
+    InstallNewsListener(kept);
 
-    std::vector<std::string> expected = {"Nieuw spel: 3 letters", "Goed: E, 2 keer", "Fout: 1 van 13",
-                                         "Goed: D, 1 keer", "EDE: GERADEN", "Nieuw spel: 3 letters"};
+    const std::string started = "Nieuw spel: 3 letters, in het midden, in Gelderland";
+    std::vector<std::string> expected = {started, "Goed: E, 2 keer", "Fout: 1 van 13", "Goed: D, 1 keer",
+                                         "EDE: GERADEN", "Fout: 2 van 13", started};
     for (int miss = 1; miss < 13; ++miss)
         expected.push_back("Fout: " + std::to_string(miss) + " van 13");
     expected.push_back("Fout: 13 van 13. Verloren, het was EDE");
-    expected.push_back("Nieuw spel: 3 letters"); // the same place again, the keys back
+    expected.push_back(started); // the same place again, the keys back
     EXPECT_EQ(told, expected);
+}
+
+// While a game runs the map says where its marker lies, as the news of the new game did; not
+// before the first game, nor while the editor, which moves the marker, is open.
+TEST_F(Accessible, TheMapSaysWhereItsMarkerLiesWhileAGameRuns)
+{
+    StartWith({{"DEN HAAG", 560, 368}});
+    QAccessibleInterface* map = Find(Window(), QAccessible::Graphic, "kaart van Nederland");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->text(QAccessible::Description), "");
+    ClickOn(Parts().Image41);
+    EXPECT_EQ(map->text(QAccessible::Description), "in het westen, in Zuid-Holland");
+    OpenEditor();
+    EXPECT_EQ(map->text(QAccessible::Description), "");
+    Klaar();
+    EXPECT_EQ(map->text(QAccessible::Description), "in het westen, in Zuid-Holland");
 }
 
 TEST_F(Accessible, NothingTheEditorCoversCanBePressed)

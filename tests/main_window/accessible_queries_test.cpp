@@ -7,10 +7,10 @@
 // the call, should one of them not return.
 #include "tests/support/window_fixture.h"
 
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -7,10 +7,10 @@
 // bytes on disk. Transfers are cut into 2000-byte pieces, so a failure can strike mid-record.
 #include "tests/support/window_fixture.h"
 
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 #include "tests/support/fault_calls.h"
 #include "tests/support/planted_errors.h"
 

@@ -5,11 +5,11 @@
 
 #include "main_window/artwork.h"
 #include "main_window/control_rows.h"
-#include "platform/font_setup.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/controls/font_setup.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 #include "tests/support/bmp_reader.h"
 
 #include <algorithm>

@@ -5,12 +5,12 @@
 // Also every press of any button on the map, the second of a double click included.
 #include "tests/support/window_fixture.h"
 
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/up_down.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/up_down.h"
 
 #include <QApplication>
 #include <QMouseEvent>

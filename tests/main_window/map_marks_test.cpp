@@ -6,8 +6,8 @@
 // cannot be, the map has no marks.
 #include "tests/support/window_fixture.h"
 
-#include "platform/label.h"
-#include "platform/picture.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture.h"
 
 #include <QImage>
 #include <QPainter>

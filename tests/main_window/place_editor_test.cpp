@@ -4,13 +4,13 @@
 // and "KLAAR" with what it leaves in the table, the list, the deck and the file.
 #include "tests/support/window_fixture.h"
 
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
-#include "platform/up_down.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
+#include "platform/controls/up_down.h"
 #include "tests/support/fault_calls.h"
 #include "tests/support/planted_errors.h"
 

@@ -4,9 +4,9 @@
 // and a click is a left press and release on the same control.
 #include "tests/support/window_fixture.h"
 
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 
 #include <QTest>
 

@@ -6,9 +6,9 @@
 // under the markers, the controls' edges where they belong and no red fringe along the map.
 #include "tests/support/window_fixture.h"
 
-#include "platform/font_setup.h"
-#include "platform/label.h"
-#include "platform/picture.h"
+#include "platform/controls/font_setup.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -9,13 +9,13 @@
 #include "tests/support/window_fixture.h"
 
 #include "game/board.h"
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
-#include "platform/up_down.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/timer.h"
+#include "platform/controls/up_down.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shut-down: creating or loading the place file, one activation, and the two ways out.
-#include "tests/support/window_fixture.h"
 #include "main_window/fonts.h"
+#include "tests/support/window_fixture.h"
 
-#include "platform/edit.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 #include "tests/support/fault_calls.h"
 #include "tests/support/planted_errors.h"
 

@@ -4,7 +4,7 @@
 // binds every user, and a file that another program holds without sharing it.
 #include "tests/place_store/place_file_failure.h"
 
-#include "platform/wide_text.h"
+#include "platform/files/wide_text.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>

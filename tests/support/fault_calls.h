@@ -4,7 +4,7 @@
 // real calls underneath, with planned faults, transfers cut into chunks, or interruptions.
 #pragma once
 
-#include "platform/system_calls.h"
+#include "platform/files/system_calls.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the window tests: one QApplication (offscreen unless told otherwise) for all tests.
 
-#include "platform/font_setup.h"
+#include "platform/controls/font_setup.h"
 #include "tests/support/test_desktop.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // Takes the place of the message box for one test: every error text is recorded instead.
 #pragma once
 
-#include "platform/error_handler.h"
+#include "platform/controls/error_handler.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vendrimo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's maps that `maps` writes for a list made from names pass the game's own picture checks.
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include "tests/support/temp_folder.h"
 #include "tests/tools/tool_run.h"

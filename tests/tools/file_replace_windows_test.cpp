@@ -5,7 +5,7 @@
 // written with backslashes, as a Windows user types it, is split where Windows splits it.
 #include "tools/place_tool/file_access.h"
 
-#include "platform/wide_text.h"
+#include "platform/files/wide_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/list_fixture.h"
 

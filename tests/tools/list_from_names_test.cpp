@@ -210,7 +210,7 @@ TEST(ListFromNames, AFolderThatCannotBeWrittenOrAListThatCannotBeReadIsReportedA
     // The copy of the old list is the first file written, and its name holds the time.
     const std::string denied = "vendrimo-plaatsen: kan geen nieuw bestand naast \"" + list +
                                ".vorige-(time)\" maken: geen toegang\n";
-    EXPECT_EQ(std::regex_replace(unwritable, std::regex(R"(\.vorige-[0-9.-]+")"), ".vorige-(time)\""),
+    EXPECT_EQ(WithoutKeptTimes(unwritable),
               "2 " + denied + "2 " + denied);
     fs::permissions(folder.Path(), fs::perms::all);
     fs::permissions(list, fs::perms::none);

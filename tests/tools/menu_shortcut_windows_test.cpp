@@ -4,7 +4,7 @@
 // starts it in the list's folder, read back through the Shell as Explorer reads it.
 #include "tools/place_tool/menu_shortcut.h"
 
-#include "platform/wide_text.h"
+#include "platform/files/wide_text.h"
 #include "tests/support/temp_folder.h"
 
 #include <algorithm>

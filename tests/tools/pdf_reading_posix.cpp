@@ -30,6 +30,25 @@ std::string Output(const std::string& command)
     return output;
 }
 
+} // namespace
+
+bool PdfReaderRuns()
+{
+    const auto runs = [](const char* command) {
+        FILE* pipe = ::popen(command, "r");
+        if (!pipe)
+            return false;
+        char buffer[4096];
+        while (std::fread(buffer, 1, sizeof buffer, pipe) > 0) {
+        }
+        return ::pclose(pipe) == 0;
+    };
+    static const bool both = runs("pdftotext -v 2>&1") && runs("pdftoppm -v 2>&1");
+    return both;
+}
+
+namespace {
+
 std::string Unescaped(std::string text)
 {
     for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})

@@ -5,8 +5,8 @@
 #include "tools/place_tool/file_access.h"
 
 #include "tests/support/fault_calls.h"
-#include "tests/support/planted_errors.h"
 #include "tests/support/place_fixture.h"
+#include "tests/support/planted_errors.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/list_fixture.h"
 #include "tests/tools/tool_run.h"
@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
@@ -109,7 +108,7 @@ TEST(PlaceTool, FailedWriteLeavesTheOldFileAndNoNewOneBehind)
         ScopedFault fault(FaultPlan{{{c.call, c.nth, kPlantedDiskFull}}});
         const ToolRun run = RunTool({"import", folder.Path("lijst.csv"), "--bestand", folder.Path("plaatsen.dat")});
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(std::regex_replace(run.errors, std::regex(R"(\.vorige-[0-9.-]+")"), ".vorige-(time)\""),
+        EXPECT_EQ(WithoutKeptTimes(run.errors),
                   "vendrimo-plaatsen: kan \"" + folder.Path(c.failing) +
                       "\" niet schrijven: de schijf is vol; het oude bestand is onveranderd\n");
         EXPECT_EQ(folder.Read("plaatsen.dat"), old);

@@ -3,7 +3,7 @@
 // LOCALAPPDATA points the tool at the test's folder; paths in it use Windows' own separator.
 #include "tests/tools/player_folder_fixture.h"
 
-#include "platform/wide_text.h"
+#include "platform/files/wide_text.h"
 
 #include <cstdlib>
 

@@ -3,8 +3,8 @@
 // worksheet: its pages as pdftotext reads them and pdftoppm draws them, its numbering, and the
 // input it refuses without writing anything.
 #include "tests/support/fault_calls.h"
-#include "tests/support/planted_errors.h"
 #include "tests/support/place_fixture.h"
+#include "tests/support/planted_errors.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/pdf_reading.h"
 #include "tests/tools/tool_run.h"
@@ -16,7 +16,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -118,19 +117,37 @@ struct Sheet {
 };
 
 // Every "N." in the text that is a word of its own, with the text after it up to the next such
-// entry or the end of its line.
+// entry or the end of its line. (Scanned by hand: GCC 12 warns of std::regex's own code under the
+// sanitizers.)
 std::vector<std::pair<int, std::string>> NumberedEntries(const std::string& text)
 {
-    static const std::regex number(R"((^|[ \n])([0-9]+)\.(?=[ \n]|$))");
+    const auto apart = [&](std::size_t at) { return at >= text.size() || text[at] == ' ' || text[at] == '\n'; };
+    const auto digit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    struct Found {
+        std::size_t start; // where the number begins, or the space or line end before it
+        std::size_t end;   // just after its full stop
+        int number;
+    };
+    std::vector<Found> found;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!digit(at) || (at > 0 && !apart(at - 1)))
+            continue;
+        std::size_t stop = at;
+        while (digit(stop))
+            ++stop;
+        if (stop < text.size() && text[stop] == '.' && apart(stop + 1)) {
+            found.push_back({at > 0 ? at - 1 : 0, stop + 1, std::stoi(text.substr(at, stop - at))});
+            at = stop;
+        }
+    }
     std::vector<std::pair<int, std::string>> entries;
-    std::vector<std::smatch> found(std::sregex_iterator(text.begin(), text.end(), number), std::sregex_iterator());
     for (std::size_t k = 0; k < found.size(); ++k) {
-        const std::size_t from = static_cast<std::size_t>(found[k].position(0) + found[k].length(0));
-        const std::size_t next = k + 1 < found.size() ? static_cast<std::size_t>(found[k + 1].position(0)) : text.size();
+        const std::size_t from = found[k].end;
+        const std::size_t next = k + 1 < found.size() ? found[k + 1].start : text.size();
         std::string entry = text.substr(from, std::min(next, text.find('\n', from)) - from);
         entry.erase(0, entry.find_first_not_of(' '));
         entry.erase(entry.find_last_not_of(' ') + 1);
-        entries.emplace_back(std::stoi(found[k][2]), entry);
+        entries.emplace_back(found[k].number, entry);
     }
     return entries;
 }

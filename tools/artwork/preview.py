@@ -8,13 +8,12 @@ import sys
 from raster import Canvas, GREEN
 
 _ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-sys.path.insert(0, os.path.join(_ROOT, "tools", "pictures"))
-from bake_pictures import StagePlaces  # noqa: E402
+sys.path.insert(0, os.path.join(_ROOT, "facts"))
+import facts  # noqa: E402
 
-# Where each stage picture's control stands in the window (left, top), as the control inventory
-# places it: main_window/control_inventory.cpp is the one place that says so.
-STAGE_PLACES = {stage: (left, top) for stage, (left, top, _, _)
-                in enumerate(StagePlaces(os.path.join(_ROOT, "main_window", "control_inventory.cpp")), start=1)}
+# Where each stage picture's control stands in the window (left, top), as the window places it:
+# facts/stages.json is the one place that says so.
+STAGE_PLACES = {stage["stage"]: (stage["left"], stage["top"]) for stage in facts.STAGES}
 COUNTER_PLACE = (275, 184)
 VIEW_LEFT, VIEW_TOP, VIEW_WIDTH, VIEW_HEIGHT = 80, 22, 232, 224  # window area in each panel
 SHEET_BACKGROUND = (40, 40, 40)

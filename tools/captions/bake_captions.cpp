@@ -7,10 +7,10 @@
 // Writes OUT_DIR/built_in_captions.cpp and .h, which put the pictures in the program's read-only
 // data, for each scale in the order of kFixedCaptions. Runs on Qt's offscreen platform, one
 // process for each scale, since a process's scale is set before its application starts.
-#include "platform/font_setup.h"
+#include "platform/controls/font_setup.h"
 #include "main_window/fixed_captions.h"
 #include "main_window/fonts.h"
-#include "platform/label.h"
+#include "platform/controls/label.h"
 
 #include <QApplication>
 #include <QDir>

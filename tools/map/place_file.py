@@ -2,19 +2,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the 4804-byte place record (names, marker positions, count) that the game reads from plaatsen.dat."""
 
-import struct
+import os
+import sys
 
-PLACE_CAPACITY = 200
-NAME_SLOT_SIZE = 16
-MAX_NAME_LENGTH = 15
-RECORD_SIZE = PLACE_CAPACITY * NAME_SLOT_SIZE + 2 * PLACE_CAPACITY * 4 + 4  # 4804
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "facts"))
+import facts  # noqa: E402
+
+PLACE_CAPACITY = facts.PLACES
+MAX_NAME_LENGTH = facts.LONGEST_NAME
+RECORD_SIZE = facts.RECORD_BYTES
 
 # The map control: the 591 x 694 map is stretched by whole pixels into 601 x 699 at window (408, 6).
-SOURCE_WIDTH, SOURCE_HEIGHT = 591, 694
-CONTROL_WIDTH, CONTROL_HEIGHT = 601, 699
-CONTROL_LEFT, CONTROL_TOP = 408, 6
+SOURCE_WIDTH, SOURCE_HEIGHT = facts.MAP["picture_width"], facts.MAP["picture_height"]
+CONTROL_WIDTH, CONTROL_HEIGHT = facts.MAP["map_width"], facts.MAP["map_height"]
+CONTROL_LEFT, CONTROL_TOP = facts.MAP["map_left"], facts.MAP["map_top"]
 # The 11 x 12 marker is centred on the pressed point: its left edge lies 5 pixels left of it.
-MARKER_LEFT_OFFSET = CONTROL_LEFT - 5
+MARKER_LEFT_OFFSET = CONTROL_LEFT - facts.MAP["marker_centre_x"]
 
 
 def SourcePixel(controlPixel, sourceSize, controlSize):
@@ -43,16 +46,6 @@ def PlaceRecord(places):
     """
     encoded = sorted((name.encode("cp1252"), centre) for name, centre in places)
     assert len(encoded) <= PLACE_CAPACITY
-    names = bytearray(PLACE_CAPACITY * NAME_SLOT_SIZE)
-    lefts = [0] * PLACE_CAPACITY
-    tops = [0] * PLACE_CAPACITY
-    for index, (name, (u, v)) in enumerate(encoded):
+    for name, _ in encoded:
         assert 1 <= len(name) <= MAX_NAME_LENGTH, name
-        slot = index * NAME_SLOT_SIZE
-        names[slot] = len(name)
-        names[slot + 1:slot + 1 + len(name)] = name
-        lefts[index], tops[index] = MarkerPosition(u, v)
-    record = (bytes(names) + struct.pack("<200i", *lefts) + struct.pack("<200i", *tops)
-              + struct.pack("<i", len(encoded)))
-    assert len(record) == RECORD_SIZE
-    return record
+    return facts.PlaceFileBytes([(name, *MarkerPosition(u, v)) for name, (u, v) in encoded])

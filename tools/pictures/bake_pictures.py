@@ -4,7 +4,7 @@
 """Turns the committed bitmaps into pixel data in the form the window draws, for the build.
 
     bake_pictures.py OUT_DIR [--picture NAME KIND FILE [WIDTHxHEIGHT]]... [--stack NAME WIDTHxHEIGHT MEMBER@X,Y...]...
-                     [--screen NAME KIND SOURCE RATIO [LEFT,TOP] [WIDTHxHEIGHT]]... [--stage-stack NAME SCALE INVENTORY]...
+                     [--screen NAME KIND SOURCE RATIO [LEFT,TOP] [WIDTHxHEIGHT]]... [--stage-stack NAME SCALE]...
 
 KIND is one of
   opaque       32-bit pixels 0xffRRGGBB, as a picture without see-through is drawn;
@@ -19,9 +19,9 @@ pixel (x, y) shows source pixel (x * width // target width, y * height // target
 A stack is what see-through or indexed pictures, drawn in turn at the given offsets (the last @
 of MEMBER@X,Y starts the offset), show
 together, kept as see-through-runs; none of them may show a pixel outside the stack.
---stage-stack stacks the gallows stages (stage01 .. stage13, with @2x at scale 2) as the rows of
-kStageControls in INVENTORY (main_window/control_inventory.cpp) place them, within the last
-stage's control: the inventory is the one place that says where the stages lie.
+--stage-stack stacks the gallows stages (stage01 .. stage13, with @2x at scale 2) where their
+controls lie (facts/stages.json, which the window's inventory reads too), within the last
+stage's control.
 A screen picture (KIND pixels, or runs to keep it as see-through-runs keeps a picture) is SOURCE,
 a picture or stack at twice the size, as a screen of RATIO shows it:
 (size / 2 * RATIO) device pixels, rounded, each the average of the part of SOURCE it covers
@@ -41,11 +41,12 @@ Python 3 standard library only; it only converts, the pictures are made in tools
 """
 
 import os
-import re
 import struct
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "facts"))
+import facts  # noqa: E402
 
 
 def ReadBmp(path):
@@ -234,21 +235,14 @@ def MakeScreenPicture(source, ratio, place, kind, stretch=None):
     return Picture("opaque" if source.kind == "opaque" else "see-through", output, None)
 
 
-def StagePlaces(inventory):
-    """The controls of stages 1 to 13 as kStageControls in `inventory` gives them: (left, top,
-    width, height) each. The artwork's preview and checks read them from here as well."""
-    with open(inventory, encoding="utf-8") as source:
-        text = source.read()
-    table = re.search(r"kStageControls\[kStageCount\] = \{(.*?)\n\};", text, re.S)
-    rows = re.findall(r"\{(\d+), (\d+), (\d+), (\d+)\}, // stage (\d+)", table.group(1)) if table else []
-    if [int(row[4]) for row in rows] != list(range(1, 14)):
-        sys.exit(f"bake_pictures: {inventory} has no table kStageControls of the 13 stages")
-    return [tuple(int(value) for value in row[:4]) for row in rows]
+def StagePlaces():
+    """The controls of stages 1 to 13: (left, top, width, height) each."""
+    return [(stage["left"], stage["top"], stage["width"], stage["height"]) for stage in facts.STAGES]
 
 
-def StageStackArguments(name, scale, inventory):
-    """The --stack arguments of the stages as kStageControls in `inventory` places them."""
-    places = StagePlaces(inventory)
+def StageStackArguments(name, scale):
+    """The --stack arguments of the stages where their controls lie."""
+    places = StagePlaces()
     left, top, width, height = places[-1]
     suffix = "" if scale == 1 else f"@{scale}x"
     members = [(f"stage{stage:02d}{suffix}", ((x - left) * scale, (y - top) * scale))
@@ -286,8 +280,8 @@ def ParseArguments(arguments):
                 i += 1
             stacks.append((name, size, members))
         elif arguments[i] == "--stage-stack":
-            stacks.append(StageStackArguments(arguments[i + 1], int(arguments[i + 2]), arguments[i + 3]))
-            i += 4
+            stacks.append(StageStackArguments(arguments[i + 1], int(arguments[i + 2])))
+            i += 3
         elif arguments[i] == "--screen":
             name, kind, source, ratio = arguments[i + 1], arguments[i + 2], arguments[i + 3], float(arguments[i + 4])
             if kind not in ("pixels", "runs"):

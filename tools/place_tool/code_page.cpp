@@ -3,7 +3,7 @@
 // UTF-8 for terminals and CSV files, over the code page's one table.
 #include "tools/place_tool/code_page.h"
 
-#include "platform/windows_1252.h"
+#include "platform/code_page/windows_1252.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // Names between the place file's Windows-1252 bytes and the UTF-8 of terminals and CSV files.
 #pragma once
 
-#include "platform/windows_1252.h"
+#include "platform/code_page/windows_1252.h"
 
 #include <optional>
 #include <string>

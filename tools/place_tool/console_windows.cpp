@@ -5,7 +5,7 @@
 // a CSV sent to a file keeps its bytes and its line ends.
 #include "tools/place_tool/console.h"
 
-#include "platform/wide_text.h"
+#include "platform/files/wide_text.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -3,9 +3,9 @@
 // Whole-file reads, and replacement by write-beside, flush and rename, all on the system-call seam.
 #include "tools/place_tool/file_access.h"
 
-#include "platform/system_calls.h"
-#include "platform/system_errors.h"
-#include "platform/whole_file.h"
+#include "platform/files/system_calls.h"
+#include "platform/files/system_errors.h"
+#include "platform/files/whole_file.h"
 #include "tools/place_tool/kept_copies.h"
 
 #include <ctime>

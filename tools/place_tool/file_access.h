@@ -11,7 +11,7 @@ struct FileRead {
     std::string failure; // empty when the file was read; else why not, in Dutch
 };
 
-// The file's bytes, read by ReadEntireFile (platform/whole_file.h); a file above its cap,
+// The file's bytes, read by ReadEntireFile (platform/files/whole_file.h); a file above its cap,
 // kLargestWholeFile, is refused: no place list or CSV export is that big.
 FileRead ReadWholeFile(const std::string& path);
 

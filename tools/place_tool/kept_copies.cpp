@@ -3,8 +3,8 @@
 // Kept copies are told from other files, and ordered, by their names alone.
 #include "tools/place_tool/kept_copies.h"
 
-#include "platform/system_calls.h"
-#include "platform/system_errors.h"
+#include "platform/files/system_calls.h"
+#include "platform/files/system_errors.h"
 #include "tools/place_tool/file_access.h"
 
 #include <algorithm>

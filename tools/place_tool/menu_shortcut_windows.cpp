@@ -5,9 +5,9 @@
 // started in the list's folder, where it reads and writes its files.
 #include "tools/place_tool/menu_shortcut.h"
 
-#include "platform/system_calls.h"
-#include "platform/system_errors.h"
-#include "platform/wide_text.h"
+#include "platform/files/system_calls.h"
+#include "platform/files/system_errors.h"
+#include "platform/files/wide_text.h"
 #include "tools/place_tool/file_access.h"
 
 #include <windows.h>

@@ -5,8 +5,8 @@
 
 #include "place_store/place_file.h"
 #include "place_store/place_rules.h"
-#include "platform/system_calls.h"
-#include "platform/system_errors.h"
+#include "platform/files/system_calls.h"
+#include "platform/files/system_errors.h"
 #include "tools/place_tool/code_page.h"
 #include "tools/place_tool/counted.h"
 #include "tools/place_tool/file_access.h"

@@ -3,9 +3,9 @@
 // Each check walks the table once and says what it found in terms the list's maintainer uses.
 #include "tools/place_tool/place_check.h"
 
+#include "place_store/place_rules.h"
 #include "tools/place_tool/code_page.h"
 #include "tools/place_tool/counted.h"
-#include "place_store/place_rules.h"
 
 #include <cstring>
 #include <map>

@@ -5,11 +5,11 @@
 #include "tools/place_tool/place_import.h"
 
 #include "place_store/place_ordering.h"
+#include "place_store/place_rules.h"
 #include "tools/place_tool/code_page.h"
 #include "tools/place_tool/counted.h"
 #include "tools/place_tool/csv_text.h"
 #include "tools/place_tool/gazetteer.h"
-#include "place_store/place_rules.h"
 #include "tools/place_tool/written_names.h"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 // Text and CSV views of the table, with names converted from Windows-1252 to UTF-8.
 #include "tools/place_tool/place_listing.h"
 
+#include "place_store/place_rules.h"
 #include "tools/place_tool/code_page.h"
 #include "tools/place_tool/counted.h"
 #include "tools/place_tool/csv_text.h"
-#include "place_store/place_rules.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 // environment's LOCALAPPDATA, or the shell's own folder where that is not set.
 #include "tools/place_tool/player_folder.h"
 
-#include "platform/wide_text.h"
+#include "platform/files/wide_text.h"
 
 #include <cstdlib>
 #include <windows.h>

@@ -3,7 +3,7 @@
 // Decoding by the byte-order mark first, then by whether the bytes are valid UTF-8.
 #include "tools/place_tool/text_encoding.h"
 
-#include "platform/windows_1252.h"
+#include "platform/code_page/windows_1252.h"
 #include "tools/place_tool/code_page.h"
 
 #include <cstdio>

@@ -3,9 +3,9 @@
 // The worksheet's checks of the places in play, and its repeatable shuffle of them.
 #include "tools/place_tool/worksheet_places.h"
 
+#include "place_store/place_rules.h"
 #include "tools/place_tool/code_page.h"
 #include "tools/place_tool/topography_names.h"
-#include "place_store/place_rules.h"
 
 #include <numeric>
 #include <random>

@@ -14,18 +14,12 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$play"' EXIT
 cp assets/kaartnedplaatsen.bmp assets/kaartnedzonderplaatsen.bmp "$play/"
 
 # A place file holding only DEN HAAG, at its starter position, so the word is known.
-python3 - "$top/assets/plaatsen.dat" "$play/plaatsen.dat" <<'PY'
-import struct, sys
-data = bytearray(open(sys.argv[1], 'rb').read())
-names = [bytes(data[16 * k + 1:16 * k + 1 + data[16 * k]]) for k in range(200)]
-k = names.index(b'DEN HAAG')
-left, top = struct.unpack_from('<i', data, 3200 + 4 * k)[0], struct.unpack_from('<i', data, 4000 + 4 * k)[0]
-out = bytearray(4804)
-out[0:9] = b'\x08DEN HAAG'
-struct.pack_into('<i', out, 3200, left)
-struct.pack_into('<i', out, 4000, top)
-struct.pack_into('<i', out, 4800, 1)
-open(sys.argv[2], 'wb').write(out)
+python3 - "$top/facts" "$top/assets/plaatsen.dat" "$play/plaatsen.dat" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+import facts
+starter = [place for place in facts.PlacesOf(open(sys.argv[2], 'rb').read()) if place[0] == b'DEN HAAG']
+facts.WritePlaceFile(sys.argv[3], starter)
 PY
 
 # The game at Qt scale factor $1 (1 as designed) under its own X server, as big as the window.
@@ -65,9 +59,11 @@ sleep 0.3
 shot screenshot-editor.png
 stop
 
-# The won game on screens scaled to 125 %, 150 % and 200 %.
-for percent in 125 150 200; do
-  start "$(awk "BEGIN { print $percent / 100 }")"
+# The won game on the screens of the common scales above 100 % (125 %, 150 % and 200 %).
+for scale in $(python3 facts/facts.py common-scales); do
+  [ "$scale" = 1 ] && continue
+  percent=$(awk "BEGIN { print $scale * 100 }")
+  start "$scale"
   win
   shot "screenshot-won-$percent.png"
   stop

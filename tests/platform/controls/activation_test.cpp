@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's first activation: its handler runs exactly once, whether the window system
 // activates the window or the fallback stands in for an activation that never comes.
-#include "platform/activation.h"
+#include "platform/controls/activation.h"
 
 #include <QTest>
 #include <QWidget>

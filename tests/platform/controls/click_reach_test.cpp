@@ -3,10 +3,10 @@
 
 // Whether a click could reach a control, as the window's own hit test decides: a sliver left
 // uncovered is enough, a label drawn on it counts as the control, and a hidden one takes nothing.
-#include "platform/click_reach.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/controls/click_reach.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // The edit field in a shown window: one change per typed key, capitals, refused characters,
 // pasting, and no change for the text it already holds; and a field not shown yet, which holds
 // its text all the same and has no line edit yet.
-#include "platform/edit.h"
+#include "platform/controls/edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

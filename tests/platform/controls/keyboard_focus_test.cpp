@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keyboard focus where no control holds it: activating the window again leaves it
 // on the window, where the toolkit would hand it to the first control of the tab order.
-#include "platform/keyboard_focus.h"
+#include "platform/controls/keyboard_focus.h"
 
 #include <QApplication>
 #include <QLineEdit>

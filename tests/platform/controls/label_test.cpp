@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A label with a picture of its caption made beforehand: it shows the picture, at the picture's
 // size, only while its caption and colours are those the picture was made for.
-#include "platform/label.h"
+#include "platform/controls/label.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

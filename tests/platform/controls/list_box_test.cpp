@@ -3,7 +3,7 @@
 // The list box in a shown window: item height, the click event for mouse and keyboard
 // selections only, and code that sets the selection or an item's text without side effects;
 // and a list not shown yet, which holds its texts all the same and has no Qt list yet.
-#include "platform/list_box.h"
+#include "platform/controls/list_box.h"
 
 #include <QListWidget>
 #include <QScrollBar>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spinner in a shown window, pressed through the window as a player would: steps, limits
 // without wrapping, holding to repeat, the second press of a double click, and no Tab stop.
-#include "platform/edit.h"
-#include "platform/up_down.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/up_down.h"
 
 #include <QImage>
 #include <QTest>
