@@ -23,7 +23,7 @@ QString GameNews(const GameEvent& event, const GameState& state)
     case GameEvent::Kind::None:
         return {};
     case GameEvent::Kind::NewGame: {
-        const QString started = QString("Nieuw spel: %1 letters").arg(event.count);
+        const QString started = QString("Nieuw spel: %1 %2").arg(event.count).arg(event.count == 1 ? "letter" : "letters");
         const QString clue = MapClue(event.markerLeft, event.markerTop, state.CurrentWord);
         return clue.isEmpty() ? started : started + ", " + clue;
     }

@@ -278,6 +278,16 @@ TEST_F(Accessible, WhatHappensIsToldOnceByTheHandlerThatMadeIt)
     EXPECT_EQ(told, expected);
 }
 
+// A name of one letter is told as one letter.
+TEST_F(Accessible, ANewGameOfOneLetterSaysSo)
+{
+    StartWith({{"X", 766, 380}});
+    std::vector<std::string> told;
+    const NewsListener kept = InstallNewsListener([&](QWidget*, const QString& words) { told.push_back(words.toStdString()); });
+    ClickOn(Parts().Image41);
+    EXPECT_EQ(told, std::vector<std::string>{"Nieuw spel: 1 letter, in het midden, in Gelderland"});
+}
+
 // While a game runs the map says where its marker lies, as the news of the new game did; not
 // before the first game, nor while the editor, which moves the marker, is open.
 TEST_F(Accessible, TheMapSaysWhereItsMarkerLiesWhileAGameRuns)
