@@ -24,6 +24,7 @@
 #include "platform/controls/up_down.h"
 #include "platform/pictures/device_pixels.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -4,6 +4,7 @@
 // Every built-in picture exists at its own size and drawn at twice the size, and the two show the
 // same: each double-size picture, averaged down over 2 x 2 pixels, is close to the single one.
 // Read with Qt's own bitmap reader, not the program's.
+#include <algorithm>
 #include <QImage>
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "tests/support/fault_calls.h"
 #include "tests/support/planted_errors.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 

@@ -9,6 +9,7 @@
 #include "tests/tools/list_fixture.h"
 #include "tests/tools/player_folder_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "tests/support/planted_errors.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <optional>
